@@ -1,0 +1,1 @@
+#include "rules/tile.hpp"
