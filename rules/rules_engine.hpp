@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/random.hpp"
+#include "rules/meld.hpp"
+#include "rules/records.hpp"
+
+namespace rumika {
+
+enum class JudgeLevel {
+  shape = 0,  ///< Only whether the hand is complete.
+  full = 1,   ///< Scores every reading and keeps the best as the win result.
+};
+
+/// Judges and scores the hand that the battle keeps in the inherited records.
+class RulesEngine : public TableRecord,
+                    public HandRecord,
+                    public MeldSlots,
+                    public WaitsRecord,
+                    public ReadingRecord,
+                    public WinResult {
+ public:
+  explicit RulesEngine(Random& source) : random(source) {}
+
+  Random& random;
+
+  /// Forgets the last hand's judgement; the last step of a hand's set-up.
+  void var_init();
+
+  /// Rebuilds `jsmochihaiarray`: the whole hand less the tiles of its melds.
+  void copymochipaiwojsfunc();
+
+  /// Evaluates the whole hand, which already holds the winning tile `lasttumo`.
+  void agari_hanteifunc(JudgeLevel level);
+
+  /// Evaluates `all_te34_mochi_haiarray` as it stands, beside the melds.
+  void agari_judgefunc(JudgeLevel level);
+
+  /// Whether `discard` completes the hand, with or without a yaku; a marker never does. Clears the waits.
+  bool ronpai_judgefunc(TileCode discard);
+
+  /// Marks every tile that completes the hand, even one of which it holds all four. Overwrites `lasttumo`.
+  void agaripai_judgefunc();
+
+  /// Estimates how far from ready the hand is that `agaripai_judgefunc` last looked at.
+  void syantensuu_judgefunc();
+
+  /// The dora of the whole hand, with the ura-dora when it is closed and in riichi.
+  int doracountfunc() const;
+
+  /// The han shown beside `yaku` in the yaku list.
+  int hansuukeisann(Yaku yaku) const;
+};
+
+}  // namespace rumika
