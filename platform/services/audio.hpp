@@ -1,0 +1,20 @@
+#pragma once
+
+namespace rumika {
+
+enum class AudioChannel { sound, music, voice };
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+
+  /// Lets other apps' audio go on beneath the game's.
+  virtual void mixWithOtherApps() = 0;
+
+  /// Starts a cue from its beginning. Sounds overlap, a voice cuts the voice before it, and music loops
+  /// until it is stopped.
+  virtual void play(AudioChannel channel, int cue) = 0;
+  virtual void stopMusic() = 0;
+};
+
+}  // namespace rumika
