@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+namespace rumika {
+
+template <auto release>
+struct ReleaseWith {
+  void operator()(auto* object) const { release(object); }
+};
+
+/// An object of a C library, given back through `release`.
+template <typename Object, auto release>
+using Owned = std::unique_ptr<Object, ReleaseWith<release>>;
+
+}  // namespace rumika

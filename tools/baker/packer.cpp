@@ -1,0 +1,108 @@
+#include "tools/baker/packer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+namespace rumika::baker {
+namespace {
+
+/// Cells lie on a grid of this many pixels, one texel of the smallest mipmap, and have one step of padding.
+constexpr int step = 4;
+constexpr int pageSteps = 2048 / step;
+constexpr int smallestBackground = 512 * 512;
+
+int steps(int pixels) {
+  return pixels == 0 ? 0 : (pixels + step - 1) / step + 2;
+}
+
+/// A page that fills from the top, remembered by how far each column is taken.
+class Skyline {
+ public:
+  explicit Skyline(int columns) : depths_(columns) {}
+
+  /// Takes the highest free place for a cell, if there is any.
+  std::optional<Box> take(int width, int height) {
+    if (width == 0) return Box{};
+    std::optional<Box> best;
+    for (auto left = depths_.begin(); depths_.end() - left >= width; ++left) {
+      if (left != depths_.begin() && *left == left[-1]) continue;
+      const int top = *std::max_element(left, left + width);
+      if (top + height <= pageSteps && (!best || top < best->y)) {
+        best = Box{static_cast<int>(left - depths_.begin()), top, width, height};
+      }
+    }
+    if (best) std::fill_n(depths_.begin() + best->x, width, best->y + height);
+    return best;
+  }
+
+ private:
+  std::vector<int> depths_;
+};
+
+/// Wide enough for a roughly square page.
+int columnsFor(const std::vector<const Drawing*>& drawings) {
+  int widest = 0;
+  double area = 0;
+  for (const Drawing* drawing : drawings) {
+    widest = std::max(widest, steps(drawing->image.width()));
+    area += steps(drawing->image.width()) * steps(drawing->image.height());
+  }
+  return std::clamp(static_cast<int>(std::sqrt(area * 1.5)), widest, pageSteps);
+}
+
+/// Moves all that fits from `waiting` to a new page.
+PackedPage fillPage(std::vector<const Drawing*>& waiting) {
+  PackedPage page;
+  Skyline skyline(columnsFor(waiting));
+  std::vector<const Drawing*> left;
+  for (const Drawing* drawing : waiting) {
+    const auto cell = skyline.take(steps(drawing->image.width()), steps(drawing->image.height()));
+    if (!cell) {
+      left.push_back(drawing);
+      continue;
+    }
+    page.placements.push_back({drawing, (cell->x + 1) * step, (cell->y + 1) * step});
+    page.width = std::max(page.width, (cell->x + cell->width) * step);
+    page.height = std::max(page.height, (cell->y + cell->height) * step);
+  }
+  waiting = std::move(left);
+  return page;
+}
+
+}  // namespace
+
+Image PackedPage::compose() const {
+  Image page(width, height);
+  for (const auto& [drawing, x, y] : placements) {
+    const Image& image = drawing->image;
+    page.place(image, x, y, {x - step, y - step, steps(image.width()) * step, steps(image.height()) * step});
+  }
+  return page;
+}
+
+std::vector<PackedPage> pack(const std::vector<Drawing>& drawings) {
+  std::vector<PackedPage> pages;
+  std::vector<const Drawing*> sprites;
+  for (const Drawing& drawing : drawings) {
+    const Image& image = drawing.image;
+    if (steps(std::max(image.width(), image.height())) > pageSteps) {
+      throw std::runtime_error("the picture " + drawing.name +
+                               " is over 1020 units a side: split it, or draw it smaller and scale it up");
+    }
+    if (image.width() * image.height() >= smallestBackground && image.opaque()) {
+      std::vector alone{&drawing};
+      pages.emplace_back(fillPage(alone)).background = true;
+    } else {
+      sprites.push_back(&drawing);
+    }
+  }
+
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](const Drawing* a, const Drawing* b) { return a->image.height() > b->image.height(); });
+  while (!sprites.empty()) pages.push_back(fillPage(sprites));
+  return pages;
+}
+
+}  // namespace rumika::baker

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/baker/image.hpp"
+
+namespace rumika::baker {
+
+struct Placement {
+  const Drawing* drawing;
+  /// The top left of the image.
+  int x;
+  int y;
+};
+
+struct PackedPage {
+  int width = 0;
+  int height = 0;
+  /// The page is one large opaque picture, which lossy compression suits.
+  bool background = false;
+  std::vector<Placement> placements;
+
+  Image compose() const;
+};
+
+/// Lays the drawings out on as few and as small pages as it can, each padded with its own edge so that no
+/// neighbour shows when a page is sampled at down to a quarter of its size.
+std::vector<PackedPage> pack(const std::vector<Drawing>& drawings);
+
+}  // namespace rumika::baker
