@@ -61,6 +61,7 @@ struct ReadingRecord {
   int han_count = 0;
   int hu_count = 0;
   int getpoint_sagyou = 0;
+  WinTitle readingTitle = WinTitle::none;
 };
 
 /// The best reading of a win. Every evaluation zeroes the points, han and fu, so score the hand last.

@@ -49,6 +49,29 @@ class RulesEngine : public TableRecord,
 
   /// The han shown beside `yaku` in the yaku list.
   int hansuukeisann(Yaku yaku) const;
+
+  // The steps of a full evaluation, in its order. Each judges the complete readings that it finds.
+
+  void Agari_chietoi_judgefunc();  ///< Seven pairs.
+  void Agari_kokushi_judgefunc();  ///< Thirteen orphans.
+  void Agari_jk_judgefunc();       ///< For each pair, one scan upwards that takes runs before triplets.
+  void Agari_kj_judgefunc();       ///< The same with triplets before runs.
+  void judgeRemainingReadings();   ///< Four sets and a pair in the ways that neither scan finds.
+
+  /// Flags the yaku of the current reading, scores it, and keeps it if it is the best so far.
+  void yaku_judgefunc();
+
+  /// The same for seven pairs, which roll for their own ippatsu.
+  void yaku_chietoi_judgefunc();
+
+  /// The points of the flagged reading. Sets `han_count`, `hu_count` and `readingTitle`.
+  int tensuukeisannfunc();
+
+ private:
+  void loadConcealedPart();
+  void clearWaits();
+  void scoreAndKeep();
+  void clearCoveredYaku();
 };
 
 }  // namespace rumika
