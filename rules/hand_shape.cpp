@@ -7,7 +7,8 @@
 namespace rumika {
 namespace {
 
-constexpr TileCode honourCodes[] = {tile::white, tile::green, tile::red, tile::east, tile::south, tile::west, tile::north};
+constexpr TileCode honourCodes[] = {tile::white, tile::green, tile::red,  tile::east,
+                                    tile::south, tile::west,  tile::north};
 
 /// Whether a suit is all sets once a pair of the number `pair` is set aside (0 for no pair). Three equal
 /// runs are the same tiles as three triplets, so of each number only what triplets leave over starts runs.

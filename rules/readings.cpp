@@ -53,17 +53,18 @@ enum class Prefer { runs, triplets };
 /// One pass upwards that never goes back on a choice: up to three runs at each tile, and a triplet where
 /// exactly three are left.
 void scan(RulesEngine& engine, TileCounts& rest, Prefer preference) {
+  const auto takeTriplet = [&](TileCode code) {
+    if (rest[code] != 3) return;
+    rest[code] = 0;
+    addTriplets(engine, code, 1);
+  };
   for (TileCode code = 1; !hasFourSets(engine); ++code) {
     if (code > tile::kinds) return;
     if (rest[code] == 0) continue;
-    if (preference == Prefer::runs || rest[code] != 3) {
-      for (int taken = 0; taken < 3 && takeRun(rest, code); ++taken) addRuns(engine, code, 1);
-    }
-    if (rest[code] == 3) {
-      addTriplets(engine, code, 1);
-    } else if (rest[code] != 0) {
-      return;
-    }
+    if (preference == Prefer::triplets) takeTriplet(code);
+    for (int taken = 0; taken < 3 && takeRun(rest, code); ++taken) addRuns(engine, code, 1);
+    if (preference == Prefer::runs) takeTriplet(code);
+    if (rest[code] != 0) return;
   }
   engine.yaku_judgefunc();
 }

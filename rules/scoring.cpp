@@ -73,7 +73,8 @@ constexpr Payment plainPayments[3][5] = {
 constexpr auto hanByYaku = [] {
   std::array<Han, yakuCount> table{};
   for (const HanRow& row : hanRows) {
-    for (int yaku = static_cast<int>(row.first); yaku <= static_cast<int>(row.last); ++yaku) table[yaku] = row.han;
+    for (int yaku = static_cast<int>(row.first); yaku <= static_cast<int>(row.last); ++yaku)
+      table[yaku] = row.han;
   }
   return table;
 }();
@@ -84,7 +85,8 @@ int scoredHan(int yaku, bool closed) {
 
 int countHan(const RulesEngine& engine) {
   int han = 0;
-  for (int yaku = 0; yaku < yakuCount; ++yaku) han += engine.yakuflag_array[yaku] * scoredHan(yaku, engine.menzenable);
+  for (int yaku = 0; yaku < yakuCount; ++yaku)
+    han += engine.yakuflag_array[yaku] * scoredHan(yaku, engine.menzenable);
   if (han < yakumanHan) return han + engine.doracountfunc();
   return std::min(han / yakumanHan, 3) * yakumanHan;
 }

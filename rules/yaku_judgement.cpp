@@ -88,7 +88,8 @@ struct Reading {
 
   int concealedTriplets() const {
     int concealed = hand.ankocount;
-    for (const MeldKind kind : hand.furostarray) concealed -= kind == MeldKind::pon || kind == MeldKind::openKan;
+    for (const MeldKind kind : hand.furostarray)
+      concealed -= kind == MeldKind::pon || kind == MeldKind::openKan;
     const bool openedByRon = !tsumo && triplets.has(winner) && !winnerInConcealedRun();
     return concealed - openedByRon;
   }
@@ -177,7 +178,8 @@ bool rollPairsIppatsu(RulesEngine& engine) {
   constexpr int thresholds[] = {5, 10, 25, 50, 70, 80, 90, 100};
   const int granted = engine.ketteitumochancecount;
   if (!engine.reachkaketa || engine.tumochancecount != granted) return false;
-  return granted >= 1 && granted <= std::ssize(thresholds) && engine.random.percentBelow(thresholds[granted - 1]);
+  return granted >= 1 && granted <= std::ssize(thresholds) &&
+         engine.random.percentBelow(thresholds[granted - 1]);
 }
 
 bool hasYaku(const YakuFlags& flags) {
@@ -200,7 +202,8 @@ void RulesEngine::yaku_chietoi_judgefunc() {
 void RulesEngine::scoreAndKeep() {
   getpoint_sagyou = tensuukeisannfunc();
   // A win on dora alone is punished, so any yaku is worth more than any points.
-  if (std::pair(hasYaku(yakuflag_array), getpoint_sagyou) > std::pair(hasYaku(yakuflag_ketteiarray), getpoint_kettei)) {
+  if (std::pair(hasYaku(yakuflag_array), getpoint_sagyou) >
+      std::pair(hasYaku(yakuflag_ketteiarray), getpoint_kettei)) {
     getpoint_kettei = getpoint_sagyou;
     yakuflag_ketteiarray = yakuflag_array;
     han_kettei_count = han_count;
