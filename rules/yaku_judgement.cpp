@@ -167,6 +167,8 @@ constexpr YakuRule yakuRules[] = {
 YakuFlags findYaku(const RulesEngine& engine, Shapes shape) {
   const Reading reading{engine};
   YakuFlags flags{};
+  // Unrolled, the rules are inlined and share their work.
+#pragma GCC unroll 64
   for (const YakuRule& rule : yakuRules) {
     if ((rule.shapes & shape) != 0) flags[rule.yaku] = rule.holds(reading);
   }
