@@ -2,8 +2,6 @@
 
 #include <numeric>
 
-#include "rules/tile_set.hpp"
-
 namespace rumika {
 namespace {
 
@@ -24,11 +22,12 @@ bool suitIsSets(const TileCounts& tiles, TileCode base, int pair) {
   return runsFromOneBelow == 0 && runsFromTwoBelow == 0;
 }
 
-bool suitIsSetsAndPair(const TileCounts& tiles, TileCode base) {
-  for (int pair = 1; pair <= 9; ++pair) {
-    if (tiles[base + pair] >= 2 && suitIsSets(tiles, base, pair)) return true;
+TileSet pairsOfSuit(const TileCounts& tiles, TileCode base) {
+  TileSet pairs;
+  for (int number = 1; number <= 9; ++number) {
+    if (tiles[base + number] >= 2 && suitIsSets(tiles, base, number)) pairs = pairs | TileSet{base + number};
   }
-  return false;
+  return pairs;
 }
 
 }  // namespace
@@ -49,32 +48,32 @@ bool isThirteenOrphans(const TileCounts& tiles) {
   for (TileCode code = 1; code <= tile::kinds; ++code) {
     if ((tiles[code] > 0) != tile::orphans.has(code)) return false;
   }
-  return std::accumulate(tiles.begin(), tiles.end(), 0) == 14;
+  return true;
 }
 
-bool isSetsAndPair(const TileCounts& tiles, int sets) {
+TileSet possiblePairs(const TileCounts& tiles) {
   // No set spans two suits or two honours, so each of these groups must hold a multiple of three tiles,
   // except the one with the pair.
-  int total = 0;
-  int pairs = 0;
-  const auto fits = [&](int size) {
-    total += size;
-    pairs += size % 3 == 2;
-    return size % 3 != 1 && pairs <= 1;
-  };
-  for (const TileCode base : tile::suitBases) {
-    const int size = std::accumulate(&tiles[base + 1], &tiles[base + 10], 0);
-    if (!fits(size)) return false;
-    if (!(size % 3 == 0 ? suitIsSets(tiles, base, 0) : suitIsSetsAndPair(tiles, base))) return false;
-  }
+  int spare = 0;
+  TileSet pairs;
   for (const TileCode honour : honourCodes) {
-    if (!fits(tiles[honour])) return false;
+    const int over = tiles[honour] % 3;
+    if (over == 1) return {};
+    if (over == 2) pairs = {honour};
+    spare += over;
   }
-  return total == 3 * sets + 2;
+  for (const TileCode base : tile::suitBases) {
+    const int over = std::accumulate(&tiles[base + 1], &tiles[base + 10], 0) % 3;
+    if (over == 1 || (over == 0 && !suitIsSets(tiles, base, 0))) return {};
+    if (over == 2) pairs = pairsOfSuit(tiles, base);
+    spare += over;
+  }
+  return spare == 2 ? pairs : TileSet{};
 }
 
 bool isWinningShape(const TileCounts& concealed, int melds) {
-  return isSetsAndPair(concealed, 4 - melds) || isSevenPairs(concealed) || isThirteenOrphans(concealed);
+  const bool shaped = !possiblePairs(concealed).empty() || isSevenPairs(concealed) || isThirteenOrphans(concealed);
+  return shaped && std::accumulate(concealed.begin(), concealed.end(), 0) == 14 - 3 * melds;
 }
 
 }  // namespace rumika

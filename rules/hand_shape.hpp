@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/tile.hpp"
+#include "rules/tile_set.hpp"
 
 namespace rumika {
 
@@ -9,10 +9,10 @@ bool isSevenPairs(const TileCounts& tiles);
 
 bool isThirteenOrphans(const TileCounts& tiles);
 
-/// Whether the tiles are exactly `sets` runs or triplets and one pair.
-bool isSetsAndPair(const TileCounts& tiles, int sets);
+/// Each tile that can be the pair while all the other tiles make runs and triplets.
+TileSet possiblePairs(const TileCounts& tiles);
 
-/// Whether the concealed tiles win in any shape beside that many melds.
+/// Whether the concealed tiles win in any shape beside that many melds, with none missing or left over.
 bool isWinningShape(const TileCounts& concealed, int melds);
 
 }  // namespace rumika

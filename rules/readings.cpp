@@ -38,8 +38,8 @@ void beginReading(RulesEngine& engine) {
 /// Begins a reading for each possible pair, lowest first, and hands `readSets` the other concealed tiles.
 template <typename ReadSets>
 void forEachPair(RulesEngine& engine, ReadSets readSets) {
-  for (TileCode pair = 1; pair <= tile::kinds; ++pair) {
-    if (engine.all_te34_mochi_haiarray[pair] < 2) continue;
+  for (TileSet pairs = possiblePairs(engine.all_te34_mochi_haiarray); !pairs.empty();) {
+    const TileCode pair = pairs.takeLowest();
     TileCounts rest = engine.all_te34_mochi_haiarray;
     rest[pair] -= 2;
     beginReading(engine);

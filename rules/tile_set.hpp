@@ -35,7 +35,15 @@ class TileSet {
   constexpr bool hasAll(TileSet other) const { return other.within(*this); }
   constexpr bool hasAny(TileSet other) const { return (bits_ & other.bits_) != 0; }
   constexpr bool within(TileSet other) const { return (bits_ & ~other.bits_) == 0; }
+  constexpr bool empty() const { return bits_ == 0; }
   constexpr int size() const { return std::popcount(bits_); }
+
+  /// Removes the lowest kind and returns it. The set must not be empty.
+  constexpr TileCode takeLowest() {
+    const TileCode lowest = std::countr_zero(bits_);
+    bits_ &= bits_ - 1;
+    return lowest;
+  }
 
   constexpr TileSet operator|(TileSet other) const { return fromBits(bits_ | other.bits_); }
   constexpr TileSet operator&(TileSet other) const { return fromBits(bits_ & other.bits_); }

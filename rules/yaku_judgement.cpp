@@ -64,7 +64,7 @@ struct Reading {
   }
 
   bool oneSuitAtMost() const {
-    const auto isHeld = [this](TileCode base) { return held.numbersOfSuit(base) != TileSet{}; };
+    const auto isHeld = [this](TileCode base) { return !held.numbersOfSuit(base).empty(); };
     return std::count_if(std::begin(suitBases), std::end(suitBases), isHeld) <= 1;
   }
 
