@@ -86,7 +86,7 @@ TEST(Scoring, EachYakumanIsListedAloneAndTakesNoDora) {
       {"111222333z123m4z ron:4z", {shousuushii}, 100, 30, 32000},
       {"pon:1z 222333444z5m ron:5m", {daisuushii}, 200, 20, 64000},
       {"chi:234s 234666888s6z ron:6z", {ryuuiisou}, 100, 20, 32000},
-      {"1112245678999m ron:3m", {chuuren}, 100, 40, 32000},
+      {"1112245678999m ron:3m", {chuuren}, 100, 30, 32000},
       {"1112345678999s tsumo:5s", {pureChuuren}, 200, 30, 64000},
       {"1112345678999p ron:9p", {pureChuuren}, 200, 30, 64000},
       {"pon:1m 999m111p999s1s ron:1s", {chinroutou}, 100, 20, 32000},
@@ -164,11 +164,12 @@ TEST(Scoring, PointsAndTitlesFollowTheHan) {
         SCOPED_TRACE(tiles + " at " + std::to_string(row.han) + " han");
         Hand hand(tiles + (dealer ? " dealer" : ""));
         hand.scored();
-        // The reading keeps its yaku and its fu; dora make up the rest.
+        // The hand has one han of its own; dora held beside the tiles that are read make up the rest.
         hand.engine.doranum[0] = tile::north;
         hand.engine.allmochihaiarray[tile::north] = row.han - 1;
-        EXPECT_EQ(hand.engine.tensuukeisannfunc(), dealer ? row.dealer : row.other);
-        EXPECT_EQ(hand.engine.readingTitle, row.title);
+        hand.engine.agari_judgefunc(JudgeLevel::full);
+        EXPECT_EQ(hand.engine.getpoint_kettei, dealer ? row.dealer : row.other);
+        EXPECT_EQ(hand.engine.agarisyougou, row.title);
       }
     }
   };

@@ -71,7 +71,7 @@ class CompleteHands {
   std::vector<TileCounts> parts_[4][15];  // By group and number of tiles.
 };
 
-TEST(WinDetection, ExhaustivelyAcceptsEveryClosedHandOfSetsAndAPair) {
+TEST(WinDetection, ExhaustiveSweepAcceptsEveryClosedHandOfSetsAndAPair) {
   Hand hand("riichi");
   RulesEngine& engine = hand.engine;
   int hands = 0;
