@@ -72,7 +72,8 @@ TileSet possiblePairs(const TileCounts& tiles) {
 }
 
 bool isWinningShape(const TileCounts& concealed, int melds) {
-  const bool shaped = !possiblePairs(concealed).empty() || isSevenPairs(concealed) || isThirteenOrphans(concealed);
+  const bool shaped =
+      !possiblePairs(concealed).empty() || isSevenPairs(concealed) || isThirteenOrphans(concealed);
   return shaped && std::accumulate(concealed.begin(), concealed.end(), 0) == 14 - 3 * melds;
 }
 

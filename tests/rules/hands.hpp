@@ -63,7 +63,10 @@ struct Hand {
     } else if (key == "chi") {
       addChi(tiles);
     } else {
-      addAlike(key == "pon" ? MeldKind::pon : key == "kan" ? MeldKind::openKan : MeldKind::closedKan, tiles[0]);
+      addAlike(key == "pon"   ? MeldKind::pon
+               : key == "kan" ? MeldKind::openKan
+                              : MeldKind::closedKan,
+               tiles[0]);
     }
   }
 

@@ -173,14 +173,22 @@ TEST(Scoring, PointsAndTitlesFollowTheHan) {
       }
     }
   };
-  expectRows("45m456p789p123s99s ron:3m", {{2, 2100, 1500, plain}, {3, 3900, 2700, plain}, {4, 7800, 5200, plain}});
-  expectRows("12m456p789p123s99s ron:3m riichi",
-             {{1, 2000, 1300, plain}, {2, 3900, 2600, plain}, {3, 7700, 5200, plain}, {4, 12000, 8000, mangan}});
-  expectRows("12m456p789p123s99s tsumo:3m",
-             {{2, 3000, 2000, plain}, {3, 6000, 3900, plain}, {4, 12000, 8000, mangan}, {5, 12000, 8000, mangan},
-              {6, 18000, 12000, haneman}, {7, 18000, 12000, haneman}, {8, 24000, 16000, baiman},
-              {10, 24000, 16000, baiman}, {11, 36000, 24000, sanbaiman}, {12, 36000, 24000, sanbaiman},
-              {13, 48000, 32000, countedYakuman}});
+  expectRows("45m456p789p123s99s ron:3m",
+             {{2, 2100, 1500, plain}, {3, 3900, 2700, plain}, {4, 7800, 5200, plain}});
+  expectRows(
+      "12m456p789p123s99s ron:3m riichi",
+      {{1, 2000, 1300, plain}, {2, 3900, 2600, plain}, {3, 7700, 5200, plain}, {4, 12000, 8000, mangan}});
+  expectRows("12m456p789p123s99s tsumo:3m", {{2, 3000, 2000, plain},
+                                             {3, 6000, 3900, plain},
+                                             {4, 12000, 8000, mangan},
+                                             {5, 12000, 8000, mangan},
+                                             {6, 18000, 12000, haneman},
+                                             {7, 18000, 12000, haneman},
+                                             {8, 24000, 16000, baiman},
+                                             {10, 24000, 16000, baiman},
+                                             {11, 36000, 24000, sanbaiman},
+                                             {12, 36000, 24000, sanbaiman},
+                                             {13, 48000, 32000, countedYakuman}});
 
   const std::pair<const char*, Row> yakumanRows[] = {
       {"119m19p19s123456z ron:7z dealer", {100, 48000, 32000, yakuman}},
@@ -220,8 +228,9 @@ TEST(Scoring, SevenPairsRollForIppatsuOnlyBeforeAChanceIsSpent) {
     const char* riichi;
     int granted, left, roll;
     int ippatsu;
-  } cases[] = {{"riichi", 8, 8, 99, 1}, {"riichi", 8, 8, 100, 0}, {"riichi", 4, 4, 49, 1}, {"riichi", 4, 4, 50, 0},
-               {"riichi", 1, 1, 4, 1},  {"riichi", 8, 7, 1, 0},   {"", 8, 8, 1, 0}};
+  } cases[] = {{"riichi", 8, 8, 99, 1}, {"riichi", 8, 8, 100, 0}, {"riichi", 4, 4, 49, 1},
+               {"riichi", 4, 4, 50, 0}, {"riichi", 1, 1, 4, 1},   {"riichi", 8, 7, 1, 0},
+               {"", 8, 8, 1, 0}};
   for (const auto& each : cases) {
     Hand hand(std::string("1133m5577p22s114z ron:4z ") + each.riichi);
     hand.engine.ketteitumochancecount = each.granted;
