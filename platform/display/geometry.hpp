@@ -35,6 +35,10 @@ struct Rect {
     return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
   }
 
+  constexpr bool contains(const Rect& other) const {
+    return other.x >= x && other.right() <= right() && other.y >= y && other.bottom() <= bottom();
+  }
+
   constexpr Rect intersection(const Rect& other) const {
     const float left = std::max(x, other.x);
     const float top = std::max(y, other.y);

@@ -1,0 +1,121 @@
+#include "platform/display/quads.hpp"
+
+#include "platform/utf8.hpp"
+
+namespace rumika {
+namespace {
+
+std::array<std::uint8_t, 4> premultiplied(const Placement& placement) {
+  const auto level = [&](float part) {
+    return static_cast<std::uint8_t>(std::clamp(part, 0.0F, 1.0F) * placement.alpha * 255 + 0.5F);
+  };
+  const Colour tint = placement.tint;
+  return {level(tint.red), level(tint.green), level(tint.blue), level(placement.additive ? 0 : 1)};
+}
+
+/// What is left of a quad while it is being cut; each of the four cuts adds one corner at most.
+struct Polygon {
+  std::array<Vertex, 8> corners;
+  std::size_t size = 0;
+
+  /// Keeps the part where `side` × (coordinate - `edge`) is not negative.
+  Polygon cut(float Point::*coordinate, float edge, float side) const {
+    Polygon kept;
+    const auto keep = [&](const Vertex& corner) {
+      if (kept.size < kept.corners.size()) kept.corners[kept.size++] = corner;
+    };
+    for (std::size_t index = 0; index < size; ++index) {
+      const Vertex& from = corners[index];
+      const Vertex& to = corners[index + 1 < size ? index + 1 : 0];
+      const float fromDepth = side * (from.position.*coordinate - edge);
+      const float toDepth = side * (to.position.*coordinate - edge);
+      if (fromDepth >= 0) keep(from);
+      if (fromDepth * toDepth < 0) {
+        const float t = fromDepth / (fromDepth - toDepth);
+        keep({from.position + (to.position - from.position) * t, from.source + (to.source - from.source) * t});
+      }
+    }
+    return kept;
+  }
+};
+
+void addClipped(DrawList& list, Quad quad, const Rect& clip) {
+  const auto [a, b, c, d] = quad.corners;
+  const Polygon left = Polygon{{a, b, c, d}, 4}
+                           .cut(&Point::x, clip.x, 1)
+                           .cut(&Point::x, clip.right(), -1)
+                           .cut(&Point::y, clip.y, 1)
+                           .cut(&Point::y, clip.bottom(), -1);
+  for (std::size_t index = 1; index + 1 < left.size; index += 2) {
+    quad.corners = {left.corners[0], left.corners[index], left.corners[index + 1],
+                    left.corners[std::min(index + 2, left.size - 1)]};
+    list.push_back(quad);
+  }
+}
+
+}  // namespace
+
+void addSprite(DrawList& list, const Sprite& sprite, const Placement& placement) {
+  const Rect reach = placement.transform.bounds(sprite.bounds);
+  const Rect& clip = placement.clip;
+  const Rect visible = reach.intersection(clip);
+  if (visible.width <= 0 || visible.height <= 0) return;
+
+  const auto corner = [&](float across, float down) {
+    const auto within = [&](const Rect& rect) {
+      return Point{rect.x + rect.width * across, rect.y + rect.height * down};
+    };
+    return Vertex{placement.transform(within(sprite.bounds)), within(sprite.source)};
+  };
+  const Quad quad{{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, premultiplied(placement), sprite.page};
+  if (clip.contains(reach)) {
+    list.push_back(quad);
+  } else {
+    addClipped(list, quad, clip);
+  }
+}
+
+void addPanel(DrawList& list, const Sprite& sprite, const Rect& area, const Placement& placement) {
+  const float corner = 0.375F * std::min(sprite.bounds.width, sprite.bounds.height);
+  const float drawnCorner = std::min({corner, area.width / 2, area.height / 2});
+  const auto cuts = [](float start, float size, float margin) {
+    return std::array{start, start + margin, start + size - margin, start + size};
+  };
+  const Rect& source = sprite.source;
+  const auto x = cuts(area.x, area.width, drawnCorner);
+  const auto y = cuts(area.y, area.height, drawnCorner);
+  const auto u = cuts(source.x, source.width, source.width * corner / sprite.bounds.width);
+  const auto v = cuts(source.y, source.height, source.height * corner / sprite.bounds.height);
+  for (std::size_t row = 0; row < 3; ++row) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      const auto cell = [&](const auto& across, const auto& down) {
+        return Rect{across[column], down[row], across[column + 1] - across[column], down[row + 1] - down[row]};
+      };
+      addSprite(list, {sprite.page, cell(x, y), cell(u, v)}, placement);
+    }
+  }
+}
+
+void addFill(DrawList& list, const Rect& area, const Placement& placement) {
+  static const Sprite& white = atlas::findPicture("common/white")->sprite;
+  const Point middle = white.source.centre();
+  addSprite(list, {white.page, area, {middle.x, middle.y, 0, 0}}, placement);
+}
+
+void addText(DrawList& list, std::string_view text, const TextStyle& style, const Placement& placement) {
+  Placement inked = placement;
+  inked.tint = placement.tint * style.colour;
+  const float overhang = 0.5F * static_cast<float>(style.align);
+  for (Point pen; !text.empty(); pen.y += style.leading) {
+    std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(line.size() + 1, text.size()));
+    for (pen.x = overhang > 0 ? -overhang * textWidth(line) : 0; !line.empty();) {
+      const Glyph& glyph = glyphOf(utf8::takeFirst(line));
+      inked.transform = placement.transform * Transform{{style.size, 0}, {0, style.size}, pen * style.size};
+      addSprite(list, glyph.sprite, inked);
+      pen.x += glyph.advance;
+    }
+  }
+}
+
+}  // namespace rumika
