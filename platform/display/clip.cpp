@@ -68,13 +68,13 @@ bool Clip::isVisible() const {
 
 void Clip::on(Frame frame, Action action) {
   if (frame.number > timeline_.length()) fail("action beyond the last frame", path());
-  actions_.emplace_back(numberOf(frame), std::move(action));
+  actions_.emplace_back(frameNumber(frame), std::move(action));
 }
 
 void Clip::stopOn(std::initializer_list<Frame> frames) {
   for (const Frame frame : frames) {
     if (frame.number > timeline_.length()) fail("stop beyond the last frame", path());
-    stops_.push_back(numberOf(frame));
+    stops_.push_back(frameNumber(frame));
   }
 }
 
@@ -94,12 +94,12 @@ Clip* Clip::handlerOf(Touch touch) {
   return parent_ != nullptr ? parent_->handlerOf(touch) : nullptr;
 }
 
-int Clip::numberOf(Frame frame) const {
+int Clip::frameNumber(Frame frame) const {
   return frame.label.empty() ? std::clamp(frame.number, 1, timeline_.length()) : timeline_.frameOf(frame.label);
 }
 
 void Clip::move(Frame frame, bool playing) {
-  const int number = numberOf(frame);
+  const int number = frameNumber(frame);
   begin();  // A sibling's first action may move it before its own has run.
   if (!present_) return;
   setPlaying(playing);

@@ -59,7 +59,7 @@ class Clip {
   void reset();
 
   int currentFrame() const { return frame_; }
-  bool isAt(Frame frame) const { return frame_ == numberOf(frame); }
+  bool isAt(Frame frame) const { return frame_ == frameNumber(frame); }
   bool isPlaying() const { return playing_; }
   bool isPresent() const { return present_; }
   /// Present and not hidden, as are all its ancestors.
@@ -114,7 +114,7 @@ class Clip {
   std::size_t unclaimedSlot(std::string_view name) const;
   void join(Display& display);
 
-  int numberOf(Frame frame) const;
+  int frameNumber(Frame frame) const;
   void move(Frame frame, bool playing);
   void advance();
   void show(int frame);

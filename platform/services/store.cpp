@@ -33,9 +33,11 @@ bool isKey(std::string_view word) {
 
 Store::Store(Storage& storage) : storage_(storage) {
   const std::string text = storage.read();
-  bool whole = text.empty() || text.back() == '\n';
-  for (std::string_view rest = text; !rest.empty();) whole = readLine(take(rest, "\n")) && whole;
-  if (!whole) storage.setAside(text);
+  damaged_ = !text.empty() && text.back() != '\n';
+  for (std::string_view rest = text; !rest.empty();) {
+    if (!readLine(take(rest, "\n"))) damaged_ = true;
+  }
+  if (damaged_) storage.setAside(text);
 }
 
 bool Store::readLine(std::string_view line) {

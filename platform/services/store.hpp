@@ -38,11 +38,14 @@ class Store {
   void set(std::string_view key, std::span<const int> values);
   void flush();
 
+  bool wasDamaged() const { return damaged_; }
+
  private:
   /// False when some of the line is damaged.
   bool readLine(std::string_view line);
 
   Storage& storage_;
+  bool damaged_ = false;
   std::map<std::string, Values, std::less<>> values_;
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/scripted_random.hpp"
+#include "platform/headless/scripted_random.hpp"
 
 namespace rumika {
 namespace {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/game_root.hpp"
+
+namespace rumika {
+
+class LastTumoScene : public GameClip {
+ public:
+  explicit LastTumoScene(Clip& parent);
+};
+
+}  // namespace rumika

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace rumika::texts {
+
+inline constexpr std::string_view share =
+    "【格闘パズル麻雀ゲームアプリ】『ルミカ戦姫2 ~烈風編~』で遊んだよ！ #麻雀 #ルミカ戦姫 #VERIVUVADARU";
+
+// What the video advertising service last reported.
+inline constexpr std::string_view advertLoaded = "広告取得成功";
+inline constexpr std::string_view advertNoFill = "広告切れ";
+inline constexpr std::string_view advertError = "エラー";
+inline constexpr std::string_view advertShown = "動画中";
+inline constexpr std::string_view advertHidden = "動画終了";
+inline constexpr std::string_view advertClicked = "クリック";
+inline constexpr std::string_view advertRewarded = "報酬付加";
+inline constexpr std::string_view advertOverQuota = "報酬取得済み";
+
+}  // namespace rumika::texts

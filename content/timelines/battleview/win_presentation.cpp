@@ -1,0 +1,9 @@
+#include "content/timelines/battleview/win_presentation.hpp"
+
+namespace rumika::timelines {
+
+Timeline winPresentation() {
+  return Timeline();
+}
+
+}  // namespace rumika::timelines

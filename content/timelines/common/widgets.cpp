@@ -1,0 +1,77 @@
+#include "content/timelines/common/widgets.hpp"
+
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/palette.hpp"
+
+namespace rumika::timelines {
+namespace {
+
+Timeline digitRow(std::string_view sheet, int places, float pitch) {
+  Timeline t;
+  for (int place = 0; place < places; ++place) {
+    t.clip("digit", Timeline::pictureSet(sheet)).at(pitch * ((places - 1) / 2.0F - place), 0);
+  }
+  return t;
+}
+
+}  // namespace
+
+Timeline button(ButtonCaption caption, ButtonColour colour) {
+  Timeline plate;
+  plate.clip("bb", Timeline::pictureSet("common/button").startOn(static_cast<int>(colour)));
+
+  // Hidden rather than absent when off, so that it keeps its caption and colour.
+  Timeline t = Timeline::still(2).sinkWhenHeld();
+  const Layer& shown = t.group().hiddenDuring(2, 2);
+  const Layer& face = t.group().in(shown).zoom({{1, 0.8}, {9, 1, Ease::back}}, Clock::entry);
+  t.clip("bcolor", plate).in(face);
+  t.clip("bname", Timeline::pictureSet("common/captions").startOn(static_cast<int>(caption))).in(face);
+  t.touchArea(buttonArea).in(shown);
+  return t;
+}
+
+Timeline digit() {
+  return Timeline::pictureSet("common/digits");
+}
+
+Timeline digits(int places) {
+  return digitRow("common/digits", places, 28);
+}
+
+Timeline goldDigits(int places) {
+  return digitRow("common/digits-gold", places, 68);
+}
+
+Timeline tileFace() {
+  return Timeline::pictureSet("common/tiles", 99);
+}
+
+Timeline shareButton() {
+  Timeline t(18);
+  const Layer& face = t.group().zoom({{1, 1}, {4, 0.86, Ease::out}, {18, 1, Ease::elastic}});
+  t.panel("common/panels/jade", Rect::centred(128, 128)).in(face).scaled(0.56F);
+  t.picture("common/icons/share").in(face).at(0, -8).scaled(0.66F);
+  t.text("SHARE", {18, palette::paper, Align::centre, 1, true}).in(face).at(0, 20).scaled(0.86F, 1);
+  t.touchArea(Rect::centred(72, 72));
+  return t;
+}
+
+Timeline skipControl(SkipHint hint) {
+  Timeline t;
+  t.touchArea(gameArea);
+  Layer& badge = t.group().at(864, 548).with(fadeIn(1, 10, Clock::entry));
+  if (hint == SkipHint::goOn) badge.with(pulse());
+  t.panel("common/panels/pill", Rect::centred(172, 44)).in(badge);
+  t.text(hint == SkipHint::skip ? "スキップ SKIP" : "タップ TAP", {18, palette::paper, Align::centre})
+      .in(badge)
+      .at(-12, 0);
+  t.picture("common/effects/arrow").in(badge).at(66, 0).scaled(0.34F).sway(Channel::x, -2, 2, 40);
+  return t;
+}
+
+Layer& addShade(Timeline& timeline, int first, int last, float darkness) {
+  timeline.touchArea(gameArea).during(first, last);
+  return timeline.fill(gameArea, palette::ink).during(first, last).faded(darkness);
+}
+
+}  // namespace rumika::timelines

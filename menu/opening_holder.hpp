@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/game_root.hpp"
+
+namespace rumika {
+
+class OpeningHolder : public GameClip {
+ public:
+  explicit OpeningHolder(Clip& parent);
+};
+
+}  // namespace rumika

@@ -1,0 +1,106 @@
+#include "tools/play/table.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rumika {
+namespace {
+
+headless::Platform platformFor(const TableSetup& setup) {
+  headless::Platform platform{ScriptedRandom(setup.seed)};
+  platform.storage.text = setup.save;
+  platform.phone.languageCode = setup.language;
+  platform.bannerAds.supported = setup.bannerService;
+  return platform;
+}
+
+bool liesWithin(const Clip* part, const Clip& whole) {
+  while (part != nullptr && part != &whole) part = part->parent();
+  return part != nullptr;
+}
+
+}  // namespace
+
+std::string saveWith(std::string_view lines) {
+  return std::string("savedflag = 1\n").append(lines).append("\n");
+}
+
+Table::Table(const TableSetup& setup) : platform(platformFor(setup)) {}
+
+void Table::tick(int ticks) {
+  for (; ticks > 0; --ticks) game.display.tick();
+}
+
+int Table::tickUntil(const std::function<bool()>& done, int limit) {
+  for (int ticks = 0; ticks <= limit; ++ticks, tick()) {
+    if (done()) return ticks;
+  }
+  throw std::runtime_error("still waiting after " + std::to_string(limit) + " ticks");
+}
+
+std::optional<Point> Table::placeOf(const Clip& control) {
+  if (!control.isVisible()) return std::nullopt;
+  for (const auto& [owner, area] : finger.survey()) {
+    if (!liesWithin(owner, control)) continue;
+    // The middle first; a large area may be covered there and free elsewhere.
+    for (const Point part : {Point{0.5F, 0.5F}, {0.2F, 0.2F}, {0.8F, 0.2F}, {0.2F, 0.8F}, {0.8F, 0.8F}}) {
+      const Point place{area.x + area.width * part.x, area.y + area.height * part.y};
+      if (finger.ownerAt(place) == owner) return place;
+    }
+  }
+  return std::nullopt;
+}
+
+bool Table::canTouch(Clip& control) {
+  const auto handles = [&](Touch touch) { return control.handlerOf(touch) != nullptr; };
+  return (handles(Touch::press) || handles(Touch::release) || handles(Touch::enter) || handles(Touch::leave)) &&
+         placeOf(control);
+}
+
+Point Table::reach(const Clip& control) {
+  const std::optional<Point> place = placeOf(control);
+  if (!place) throw std::runtime_error("no finger can reach " + control.path());
+  return *place;
+}
+
+void Table::press(const Clip& control) {
+  fingerPlace_ = reach(control);
+  finger.down(fingerPlace_);
+}
+
+void Table::dragTo(const Clip& control) {
+  fingerPlace_ = reach(control);
+  finger.moveTo(fingerPlace_);
+}
+
+void Table::release() {
+  finger.up(fingerPlace_);
+}
+
+void Table::tap(const Clip& control) {
+  tap(reach(control));
+}
+
+void Table::tap(Point place) {
+  finger.down(place);
+  finger.up(place);
+}
+
+void Table::tapWhenReady(Clip& control) {
+  constexpr int patience = 5000;
+  for (int ticks = 0; ticks < patience && !canTouch(control); ++ticks) tick();
+  tap(control);
+}
+
+int Table::timesHeard(SoundCue cue) const {
+  const std::vector<int>& sounds = platform.speaker.sounds;
+  return static_cast<int>(std::count(sounds.begin(), sounds.end(), numberOf(cue)));
+}
+
+DrawList Table::picture() const {
+  DrawList list;
+  game.display.draw(list);
+  return list;
+}
+
+}  // namespace rumika
