@@ -18,7 +18,8 @@ struct Screens {
   explicit Screens(Clip& parent) : root(parent) {}
 
   RootElements elements() {
-    return {backdrop, paistage, battleview, lasttumodis, ronactdis, shutterensyutu, YAKUMANENSYUTU, tutorialdis, storypart, OP, battleOPset};
+    return {backdrop,       paistage,    battleview, lasttumodis, ronactdis,  shutterensyutu,
+            YAKUMANENSYUTU, tutorialdis, storypart,  OP,          battleOPset};
   }
 
   Clip& root;

@@ -8,9 +8,13 @@ void GameRoot::gamestartfunc() {}
 void GameRoot::gamechudanfunc() {}
 void GameRoot::tumobtnpushfunc() {}
 void GameRoot::fallstartfunc() {}
-bool GameRoot::fallloopjudgefunc() { return true; }
+bool GameRoot::fallloopjudgefunc() {
+  return true;
+}
 void GameRoot::doraacthanteifunc() {}
-TileCode GameRoot::doradisfunc(TileCode dora) { return dora; }
+TileCode GameRoot::doradisfunc(TileCode dora) {
+  return dora;
+}
 void GameRoot::haipaihanasifunc(ChainEnd) {}
 void GameRoot::yakuhaisyutokufunc(TakeStep) {}
 void GameRoot::lastselectcountdisfunc() {}
@@ -29,4 +33,4 @@ void GameRoot::BattleAnimeEndfunc(AnimEndCode) {}
 void GameRoot::OUGIselect() {}
 void GameRoot::OUGIhatudoufunc(int) {}
 void GameRoot::SUTEPAIfunc(int) {}
-}
+}  // namespace rumika

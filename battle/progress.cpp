@@ -21,7 +21,8 @@ void GameRoot::getgachafunc(CapsuleGrade grade) {
 }
 
 int GameRoot::gachakazoerufunc() const {
-  return static_cast<int>(haveGACHAarray.size() - std::count(haveGACHAarray.begin(), haveGACHAarray.end(), 0));
+  return static_cast<int>(haveGACHAarray.size() -
+                          std::count(haveGACHAarray.begin(), haveGACHAarray.end(), 0));
 }
 
 void GameRoot::Treaseregetfunc() {}

@@ -19,9 +19,9 @@ struct BattleRecord {
   int tekimaxHP = 0;
   int ruaSKILLP = 0;
   int tekiSKILLP = 2000;
-  int damagecount = 0;       ///< Of the latest blow, whoever took it.
-  bool agattaflug = false;   ///< This hand was won on the last draw.
-  bool chomboflug = false;   ///< This hand was completed without a yaku.
+  int damagecount = 0;      ///< Of the latest blow, whoever took it.
+  bool agattaflug = false;  ///< This hand was won on the last draw.
+  bool chomboflug = false;  ///< This hand was completed without a yaku.
   bool TUMOAUTOflag = false;
   int tutorialstorynum = 0;  ///< The step of the tutorial's script.
 
@@ -49,9 +49,9 @@ struct StageRecord {
   std::vector<int> tumonorma = std::vector<int>(13);  ///< The sizes of the coming picks, then `noQuota`.
   int normalevel = 0;                                 ///< 0 to 5; at 5 every quota is 1.
 
-  bool swait = false;  ///< The stage is open for a pick. On the last-draw board: it takes no tap.
-  int selectablecount = 0;                    ///< The quota of this pick.
-  int selecnowcount = 0;                      ///< The tiles chained so far.
+  bool swait = false;       ///< The stage is open for a pick. On the last-draw board: it takes no tap.
+  int selectablecount = 0;  ///< The quota of this pick.
+  int selecnowcount = 0;    ///< The tiles chained so far.
   std::array<TileCode, 35> selecthaiarray{};  ///< Those tiles, from entry 1 on.
   int lastpush = noCell;                      ///< The head of the chain.
 

@@ -79,7 +79,15 @@ enum class ChainEnd { commit = 1, drop = 2 };
 enum class TakeStep { fly = 1, sortAndRefill = 2, finish = 3 };
 
 /// The argument of `ponkannfunc`.
-enum class Call { closedKan = 0, openKan = 1, pon = 2, chi = 3, chiLowest = 4, chiMiddle = 5, chiHighest = 6 };
+enum class Call {
+  closedKan = 0,
+  openKan = 1,
+  pon = 2,
+  chi = 3,
+  chiLowest = 4,
+  chiMiddle = 5,
+  chiHighest = 6
+};
 
 /// The argument of `kanablejudge`.
 enum class CallCheck {

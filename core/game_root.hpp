@@ -33,7 +33,7 @@ class GameRoot : public Clip,
   /// `buildElements` constructs the screens on the root that it is given.
   GameRoot(const Services& services, const std::function<RootElements(Clip&)>& buildElements);
 
-  Clip qvpush{*this, "qvpush"};          ///< The maker-page button.
+  Clip qvpush{*this, "qvpush"};         ///< The maker-page button.
   TextField testdis{*this, "testdis"};  ///< The newest advert status.
 
   // core/startup.cpp

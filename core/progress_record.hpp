@@ -19,11 +19,11 @@ struct ProgressRecord {
   int EXPcount = 0;  ///< Towards the next level.
   int ruamaxHP = hitPointUpgrade.start;
   int ruastartSKILLP = skillPointUpgrade.start;
-  int storyclearcount = 0;  ///< The highest story stage cleared.
+  int storyclearcount = 0;                            ///< The highest story stage cleared.
   std::array<int, yakuCount> yakuflag_rirekiarray{};  ///< How often each yaku has been won with.
-  CountsBy<PlayerSkillKind, 10> RUAALLskillcount{};  ///< Owned uses.
-  std::array<int, 4> RUAALLskillselected{};  ///< The candidate set in each of the `skillSlots`.
-  std::array<int, 37> PAIcomparray{};  ///< Tiles collected, tile code k at entry k - 1.
+  CountsBy<PlayerSkillKind, 10> RUAALLskillcount{};   ///< Owned uses.
+  std::array<int, 4> RUAALLskillselected{};           ///< The candidate set in each of the `skillSlots`.
+  std::array<int, 37> PAIcomparray{};                 ///< Tiles collected, tile code k at entry k - 1.
   // Opponent k is counted at entry k - 1, and the tutorial's not at all.
   std::array<int, 8> wincountarray{};
   std::array<int, 8> losecountarray{};
@@ -35,7 +35,9 @@ struct ProgressRecord {
   /// The experience that this level asks for; none at the top level.
   int experienceNeeded() const { return ruaLV < maxLevel ? FixedTables::normaEXParray[ruaLV] : 0; }
 
-  const SkillCandidate& chosenSkill(int slot) const { return skillSlots[slot].candidates[RUAALLskillselected[slot]]; }
+  const SkillCandidate& chosenSkill(int slot) const {
+    return skillSlots[slot].candidates[RUAALLskillselected[slot]];
+  }
 };
 
 /// Raises a saved counter, which stops at the largest int.
@@ -49,7 +51,7 @@ struct RewardRecord {
   int getZUK = 0;
   CapsuleGrade getGACHA1 = 0;
   CapsuleGrade getGACHA2 = 0;
-  int rankBATTLE = 0;  ///< 1, the best, to 5.
+  int rankBATTLE = 0;                ///< 1, the best, to 5.
   PlayerSkillKind getSYURUIskill{};  ///< The move that the last capsule held.
   int getskillcount = 0;             ///< How many uses of it.
 };

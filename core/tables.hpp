@@ -36,7 +36,8 @@ inline constexpr std::array<SkillSlot, 4> skillSlots = [] {
       {8000, {{{Kind::discardMove, 1}, {Kind::quotaOne, 2}, {Kind::forcedRon, 1}, {Kind::yakumanStage, 1}}}},
       {6000, {{{Kind::seal, 3}, {Kind::fullGuard, 3}, {Kind::discardMove, 1}, {Kind::quotaOne, 1}}}},
       {4000, {{{Kind::recovery, 5}, {Kind::doubleAttack, 3}, {Kind::seal, 1}, {Kind::fullGuard, 1}}}},
-      {2000, {{{Kind::lastDrawHint, 1}, {Kind::tileExchange, 1}, {Kind::recovery, 2}, {Kind::doubleAttack, 1}}}},
+      {2000,
+       {{{Kind::lastDrawHint, 1}, {Kind::tileExchange, 1}, {Kind::recovery, 2}, {Kind::doubleAttack, 1}}}},
   }};
 }();
 

@@ -18,7 +18,7 @@ struct TypewriterRecord {
   int textcount2 = 0;
   std::string texthyoujinow;  ///< The row being typed, as it is shown.
   int textnowcount = 0;
-  int danrakunow = 0;  ///< 0 and 1 while that row is typed, then 2.
+  int danrakunow = 0;      ///< 0 and 1 while that row is typed, then 2.
   int textwaitsettei = 1;  ///< A character is typed when `textwait` exceeds it.
   int textwait = 1;
 };

@@ -19,7 +19,8 @@ Clip::Clip(const Timeline& timeline) : Clip(nullptr, 0, timeline) {}
 
 Clip::Clip(Clip& parent, std::string_view name) : Clip(parent, parent.unclaimedSlot(name)) {}
 
-Clip::Clip(Clip& parent, std::size_t slot) : Clip(&parent, slot, *childOf(*parent.slots_[slot].layer)->timeline) {
+Clip::Clip(Clip& parent, std::size_t slot)
+    : Clip(&parent, slot, *childOf(*parent.slots_[slot].layer)->timeline) {
   parent.slots_[slot].child = this;
 }
 
@@ -95,7 +96,8 @@ Clip* Clip::handlerOf(Touch touch) {
 }
 
 int Clip::frameNumber(Frame frame) const {
-  return frame.label.empty() ? std::clamp(frame.number, 1, timeline_.length()) : timeline_.frameOf(frame.label);
+  return frame.label.empty() ? std::clamp(frame.number, 1, timeline_.length())
+                             : timeline_.frameOf(frame.label);
 }
 
 void Clip::move(Frame frame, bool playing) {

@@ -46,7 +46,8 @@ void Finger::moveTo(Point place) {
   const int steps = stepsAlong(place - start);
   survey();
   for (int step = 1; step <= steps; ++step) {
-    const Point next = place + (start - place) * (static_cast<float>(steps - step) / static_cast<float>(steps));
+    const Point next =
+        place + (start - place) * (static_cast<float>(steps - step) / static_cast<float>(steps));
     if (passOver(ownerAt(next))) survey();  // A handler may have changed the screen.
   }
 }

@@ -133,8 +133,10 @@ Layer& Layer::tint(const std::vector<ColourKeyframe>& keys, Clock clock) {
 }
 
 Layer& Layer::sway(Channel channel, float one, float other, int period, int phase) {
-  return animate(
-      {channel, Clock::loop, {{0, one}, {period / 2, other, Ease::inOut}, {period, one, Ease::inOut}}, phase});
+  return animate({channel,
+                  Clock::loop,
+                  {{0, one}, {period / 2, other, Ease::inOut}, {period, one, Ease::inOut}},
+                  phase});
 }
 
 Layer& Layer::spin(int period) {

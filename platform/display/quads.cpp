@@ -32,7 +32,8 @@ struct Polygon {
       if (fromDepth >= 0) keep(from);
       if (fromDepth * toDepth < 0) {
         const float t = fromDepth / (fromDepth - toDepth);
-        keep({from.position + (to.position - from.position) * t, from.source + (to.source - from.source) * t});
+        keep(
+            {from.position + (to.position - from.position) * t, from.source + (to.source - from.source) * t});
       }
     }
     return kept;
@@ -67,7 +68,8 @@ void addSprite(DrawList& list, const Sprite& sprite, const Placement& placement)
     };
     return Vertex{placement.transform(within(sprite.bounds)), within(sprite.source)};
   };
-  const Quad quad{{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, premultiplied(placement), sprite.page};
+  const Quad quad{
+      {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, premultiplied(placement), sprite.page};
   if (clip.contains(reach)) {
     list.push_back(quad);
   } else {
@@ -89,7 +91,8 @@ void addPanel(DrawList& list, const Sprite& sprite, const Rect& area, const Plac
   for (std::size_t row = 0; row < 3; ++row) {
     for (std::size_t column = 0; column < 3; ++column) {
       const auto cell = [&](const auto& across, const auto& down) {
-        return Rect{across[column], down[row], across[column + 1] - across[column], down[row + 1] - down[row]};
+        return Rect{across[column], down[row], across[column + 1] - across[column],
+                    down[row + 1] - down[row]};
       };
       addSprite(list, {sprite.page, cell(x, y), cell(u, v)}, placement);
     }

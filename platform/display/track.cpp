@@ -22,15 +22,24 @@ float bounce(float t) {
 float eased(Ease ease, float t) {
   const float left = 1 - t;
   switch (ease) {
-    case Ease::linear: return t;
-    case Ease::in: return t * t * t;
-    case Ease::out: return 1 - left * left * left;
-    case Ease::inOut: return (1 - std::cos(pi * t)) / 2;
-    case Ease::back: return 1 - windUp(left);
-    case Ease::windUp: return windUp(t);
-    case Ease::elastic: return 1 - left * left * left * std::cos(5 * pi * t);
-    case Ease::bounce: return bounce(t);
-    case Ease::jump: return 0;
+    case Ease::linear:
+      return t;
+    case Ease::in:
+      return t * t * t;
+    case Ease::out:
+      return 1 - left * left * left;
+    case Ease::inOut:
+      return (1 - std::cos(pi * t)) / 2;
+    case Ease::back:
+      return 1 - windUp(left);
+    case Ease::windUp:
+      return windUp(t);
+    case Ease::elastic:
+      return 1 - left * left * left * std::cos(5 * pi * t);
+    case Ease::bounce:
+      return bounce(t);
+    case Ease::jump:
+      return 0;
   }
   return t;
 }
@@ -41,7 +50,8 @@ float Track::valueAt(int frame) const {
   if (frame >= keys.back().frame) return keys.back().value;
   if (frame <= keys.front().frame) return keys.front().value;
 
-  const auto to = std::find_if(keys.begin(), keys.end(), [&](const Keyframe& key) { return key.frame > frame; });
+  const auto to =
+      std::find_if(keys.begin(), keys.end(), [&](const Keyframe& key) { return key.frame > frame; });
   const Keyframe& from = *(to - 1);
   const float t = static_cast<float>(frame - from.frame) / static_cast<float>(to->frame - from.frame);
   return from.value + (to->value - from.value) * eased(to->ease, t);

@@ -13,7 +13,7 @@ ProgressRecord progressOf(const Table& game) {
 }
 
 TEST(SaveRecord, EveryValueSurvivesARestart) {
-  const ProgressRecord progress{42,        123456, 77,     2300,   4100,   9,      {1, 2, 3},
+  const ProgressRecord progress{42,          123456,    77,     2300,   4100,   9,       {1, 2, 3},
                                 {{4, 0, 5}}, {3, 2, 1}, {0, 6}, {7, 8}, {9, 1}, {16, 9}, {3, 1}};
   Table first;
   static_cast<ProgressRecord&>(first.root) = progress;
@@ -29,16 +29,17 @@ TEST(SaveRecord, NothingIsReadWithoutTheStartedMark) {
 }
 
 TEST(SaveRecord, AValueThatPlayCannotProduceTakesItsDefault) {
-  for (const char* line :
-       {"ruaLV = 111", "ruaLV = -1", "storyclearcount = 17", "ZUKcount = -5", "EXPcount = 99999999999",
-        "ruamaxHP = 0", "ruamaxHP = 3100", "ruamaxHP = 1005", "ruastartSKILLP = 1900", "ruastartSKILLP = 6100",
-        "RUAALLskillselected = 4 -1", "haveGACHAarray = 4 0 0 0 3", "wincountarray = -1"}) {
+  for (const char* line : {"ruaLV = 111", "ruaLV = -1", "storyclearcount = 17", "ZUKcount = -5",
+                           "EXPcount = 99999999999", "ruamaxHP = 0", "ruamaxHP = 3100", "ruamaxHP = 1005",
+                           "ruastartSKILLP = 1900", "ruastartSKILLP = 6100", "RUAALLskillselected = 4 -1",
+                           "haveGACHAarray = 4 0 0 0 3", "wincountarray = -1"}) {
     EXPECT_EQ(progressOf(Table({.save = saveWith(line)})), ProgressRecord{}) << line;
   }
 }
 
 TEST(SaveRecord, ADamagedStoreIsSetAsideAndWhatCanBeReadIsKept) {
-  const std::string damaged = "sav\xff\xfe = 1\nruaLV = 12\nwincountarray = 3 x 5\nhaveGACHAarray = ! 2 0 1\nZUKco";
+  const std::string damaged =
+      "sav\xff\xfe = 1\nruaLV = 12\nwincountarray = 3 x 5\nhaveGACHAarray = ! 2 0 1\nZUKco";
   const Table game({.save = damaged});
   EXPECT_THAT(game.platform.storage.keptAside, ElementsAre(damaged));
   EXPECT_EQ(game.root.ruaLV, 12);

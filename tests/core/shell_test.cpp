@@ -48,7 +48,8 @@ TEST(WebStrip, HandsOnlyWebAddressesToTheBrowser) {
   };
 
   EXPECT_FALSE(cancels(game.root.url));
-  for (const char* hostile : {"file:///etc/passwd", "javascript:alert(1)", "--help", "http://a.example/ b", ""}) {
+  for (const char* hostile :
+       {"file:///etc/passwd", "javascript:alert(1)", "--help", "http://a.example/ b", ""}) {
     EXPECT_TRUE(cancels(hostile));
   }
   EXPECT_THAT(game.platform.phone.links, IsEmpty());

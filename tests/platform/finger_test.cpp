@@ -46,8 +46,8 @@ class Pads : public testing::Test {
 TEST_F(Pads, AFastDragEntersEveryAreaThatItCrosses) {
   finger.down({10, 50});
   finger.up({190, 60});
-  EXPECT_THAT(diary, ElementsAre("enter 1", "press 1", "leave 1", "enter 2", "leave 2", "enter 3", "release 3",
-                                 "leave 3", "out 3"));
+  EXPECT_THAT(diary, ElementsAre("enter 1", "press 1", "leave 1", "enter 2", "leave 2", "enter 3",
+                                 "release 3", "leave 3", "out 3"));
 }
 
 TEST_F(Pads, OnlyAFingerThatIsDownCountsAndACancelActsOnNothing) {

@@ -53,7 +53,8 @@ std::optional<Point> Table::placeOf(const Clip& control) {
 
 bool Table::canTouch(Clip& control) {
   const auto handles = [&](Touch touch) { return control.handlerOf(touch) != nullptr; };
-  return (handles(Touch::press) || handles(Touch::release) || handles(Touch::enter) || handles(Touch::leave)) &&
+  return (handles(Touch::press) || handles(Touch::release) || handles(Touch::enter) ||
+          handles(Touch::leave)) &&
          placeOf(control);
 }
 

@@ -14,8 +14,18 @@ Timeline ronCutin() {
 
   addShade(t, 2, waiting).with(fadeIn(2, 4));
   const Layer& scene = t.group().during(2, waiting).at(gameArea.centre()).with(shake(impact, 14));
-  t.picture("common/effects/rays").in(scene).scaled(3).tinted(palette::gold).additive().spin(900).with(popIn(impact));
-  t.picture("common/effects/brush").in(scene).scaled(2.3F, 2.6F).turned(-7).tinted(palette::lacquer)
+  t.picture("common/effects/rays")
+      .in(scene)
+      .scaled(3)
+      .tinted(palette::gold)
+      .additive()
+      .spin(900)
+      .with(popIn(impact));
+  t.picture("common/effects/brush")
+      .in(scene)
+      .scaled(2.3F, 2.6F)
+      .turned(-7)
+      .tinted(palette::lacquer)
       .with(slideIn(2, {-1100, 135}, 6));
   t.picture("common/effects/ring").in(scene).additive().with(ripple(impact, 8));
   t.picture("cutins/ron").in(scene).turned(-7).with(stampIn(2, impact - 2)).with(pulse(0.03F));
