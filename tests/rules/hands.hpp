@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/headless/scripted_random.hpp"
 #include "rules/rules_engine.hpp"
-#include "tests/support/scripted_random.hpp"
 #include "tests/support/tiles.hpp"
 
 namespace rumika {
