@@ -1,0 +1,58 @@
+#include "platform/desktop/mixer.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace rumika {
+namespace {
+
+constexpr std::pair<AudioChannel, const char*> subfolders[] = {
+    {AudioChannel::sound, "sound"}, {AudioChannel::music, "music"}, {AudioChannel::voice, "voice"}};
+
+/// Each effect has the track of its cue's number, so it overlaps others and starts itself anew. Voices share
+/// the track that no cue has.
+constexpr int tracks = 100;
+constexpr int voiceTrack = 0;
+constexpr int forEver = -1;
+
+}  // namespace
+
+Mixer::Mixer(const std::filesystem::path& folder) {
+  for (const auto& [channel, name] : subfolders) {
+    if (!is_directory(folder / name)) throw std::runtime_error("a sound folder is missing: " + (folder / name).string());
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder / name)) {
+      if (file.extension() == ".ogg") cues_[{channel, std::atoi(file.filename().c_str())}].file = file;
+    }
+  }
+  open_ = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  if (open_) Mix_AllocateChannels(tracks);
+}
+
+Mixer::~Mixer() {
+  music_.reset();
+  cues_.clear();
+  if (open_) Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::play(AudioChannel channel, int cue) {
+  const auto found = cues_.find({channel, cue});
+  if (!open_ || found == cues_.end()) return;
+  auto& [file, samples] = found->second;
+
+  if (channel == AudioChannel::music) {
+    music_.reset(Mix_LoadMUS(file.c_str()));
+    Mix_PlayMusic(music_.get(), forEver);
+    return;
+  }
+  if (!samples) samples.reset(Mix_LoadWAV(file.c_str()));
+  Mix_PlayChannel(channel == AudioChannel::voice ? voiceTrack : cue, samples.get(), 0);
+}
+
+void Mixer::stopMusic() {
+  music_.reset();
+}
+
+}  // namespace rumika

@@ -1,0 +1,76 @@
+#include "platform/gl/page_cache.hpp"
+
+#include <GLES3/gl3.h>
+
+#include "platform/display/atlas.hpp"
+
+namespace rumika {
+namespace {
+
+/// The baker pads pictures enough for two halvings.
+constexpr int smallestMipmap = 2;
+
+std::size_t textureBytes(const AtlasPage& page) {
+  const std::size_t full = static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * 4;
+  return full + full / 4 + full / 16;
+}
+
+}  // namespace
+
+PageCache::PageCache(PageSource& source, std::size_t budget) : source_(source), budget_(budget) {
+  for (const AtlasPage& page : atlas::pages()) slots_.push_back({.bytes = textureBytes(page)});
+}
+
+PageCache::~PageCache() {
+  for (Slot& slot : slots_) drop(slot);
+}
+
+bool PageCache::load(const DrawList& list) {
+  ++now_;
+  for (const Quad& quad : list) slots_[static_cast<std::size_t>(quad.page)].lastUse = now_;
+
+  bool complete = true;
+  int page = 0;
+  for (Slot& slot : slots_) {
+    if (slot.lastUse == now_ && slot.texture == 0) complete = fill(slot, page) && complete;
+    ++page;
+  }
+  return complete;
+}
+
+bool PageCache::fill(Slot& slot, int page) {
+  makeRoom(slot.bytes);
+  glGenTextures(1, &slot.texture);
+  glBindTexture(GL_TEXTURE_2D, slot.texture);
+  bytesHeld_ += slot.bytes;
+  if (!source_.upload(page)) {
+    drop(slot);
+    return false;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestMipmap);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  return true;
+}
+
+void PageCache::makeRoom(std::size_t bytes) {
+  while (bytesHeld_ + bytes > budget_) {
+    Slot* stalest = nullptr;
+    for (Slot& slot : slots_) {
+      if (slot.texture != 0 && slot.lastUse < (stalest ? stalest->lastUse : now_)) stalest = &slot;
+    }
+    if (!stalest) return;  // All that is held is on the screen.
+    drop(*stalest);
+  }
+}
+
+void PageCache::drop(Slot& slot) {
+  if (slot.texture == 0) return;
+  glDeleteTextures(1, &slot.texture);
+  slot.texture = 0;
+  bytesHeld_ -= slot.bytes;
+}
+
+}  // namespace rumika

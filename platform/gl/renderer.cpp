@@ -1,0 +1,141 @@
+#include "platform/gl/renderer.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace rumika {
+namespace {
+
+constexpr const char* vertexShader = R"(#version 300 es
+uniform vec4 placement;
+layout(location = 0) in vec4 positionAndSource;
+layout(location = 1) in vec4 rgba;
+out vec2 source;
+out vec4 tint;
+void main() {
+  gl_Position = vec4(positionAndSource.xy * placement.xy + placement.zw, 0.0, 1.0);
+  source = positionAndSource.zw;
+  tint = rgba;
+})";
+
+// The bias keeps to a mipmap until it is reduced by half, all that bilinear filtering bears without shimmer,
+// so pictures stay as sharp as they can.
+constexpr const char* fragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D page;
+in highp vec2 source;
+in vec4 tint;
+out vec4 colour;
+void main() {
+  colour = texture(page, source, -0.6) * tint;
+})";
+
+constexpr std::size_t triangleCorners[] = {0, 1, 2, 0, 2, 3};
+constexpr int cornersPerQuad = std::size(triangleCorners);
+
+void attach(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint linkProgram() {
+  const GLuint program = glCreateProgram();
+  attach(program, GL_VERTEX_SHADER, vertexShader);
+  attach(program, GL_FRAGMENT_SHADER, fragmentShader);
+  glLinkProgram(program);
+  return program;
+}
+
+void flipRows(Bitmap& bitmap) {
+  const std::ptrdiff_t stride = std::ptrdiff_t{bitmap.width} * 4;
+  auto top = bitmap.pixels.begin();
+  for (auto bottom = bitmap.pixels.end() - stride; top < bottom; top += stride, bottom -= stride) {
+    std::swap_ranges(top, top + stride, bottom);
+  }
+}
+
+}  // namespace
+
+Renderer::Renderer(PageSource& source, std::size_t textureBudget)
+    : pages_(source, textureBudget), program_(linkProgram()), placement_(glGetUniformLocation(program_, "placement")) {
+  glGenBuffers(1, &buffer_);
+}
+
+Renderer::~Renderer() {
+  glDeleteBuffers(1, &buffer_);
+  glDeleteProgram(program_);
+}
+
+bool Renderer::draw(const DrawList& list, const View& view) {
+  if (!pages_.load(list)) return false;
+  paint(list, view);
+  return true;
+}
+
+Bitmap Renderer::capture(const DrawList& list, const View& view) {
+  GLuint pixels = 0;
+  glGenRenderbuffers(1, &pixels);
+  glBindRenderbuffer(GL_RENDERBUFFER, pixels);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, view.width, view.height);
+  GLuint target = 0;
+  glGenFramebuffers(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+
+  pages_.load(list);
+  paint(list, view);
+  Bitmap bitmap{view.width, view.height};
+  bitmap.pixels.resize(static_cast<std::size_t>(view.width) * static_cast<std::size_t>(view.height) * 4);
+  glReadPixels(0, 0, view.width, view.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  flipRows(bitmap);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &target);
+  glDeleteRenderbuffers(1, &pixels);
+  return bitmap;
+}
+
+void Renderer::paint(const DrawList& list, const View& view) {
+  glViewport(0, 0, view.width, view.height);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+
+  const Point perPixel{2 / static_cast<float>(view.width), -2 / static_cast<float>(view.height)};
+  glUseProgram(program_);
+  glUniform4f(placement_, perPixel.x * view.pixelsPerUnit, perPixel.y * view.pixelsPerUnit,
+              perPixel.x * view.origin.x - 1, perPixel.y * view.origin.y + 1);
+  sendCorners(list);
+
+  for (auto first = list.begin(); first != list.end();) {
+    const auto last = std::find_if(first, list.end(), [&](const Quad& quad) { return quad.page != first->page; });
+    if (const GLuint texture = pages_.texture(first->page)) {
+      glBindTexture(GL_TEXTURE_2D, texture);
+      glDrawArrays(GL_TRIANGLES, static_cast<int>(first - list.begin()) * cornersPerQuad,
+                   static_cast<int>(last - first) * cornersPerQuad);
+    }
+    first = last;
+  }
+}
+
+void Renderer::sendCorners(const DrawList& list) {
+  corners_.clear();
+  for (const Quad& quad : list) {
+    for (const std::size_t corner : triangleCorners) corners_.push_back({quad.corners[corner], quad.rgba});
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners_.size() * sizeof(Corner)), corners_.data(),
+               GL_STREAM_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner),
+                        reinterpret_cast<const void*>(offsetof(Corner, rgba)));
+}
+
+}  // namespace rumika
