@@ -13,11 +13,15 @@ find_package(Threads REQUIRED)
 pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo fontconfig libxml-2.0 libwebp)
 
 file(GLOB sources CONFIGURE_DEPENDS tools/baker/*.cpp)
-add_executable(rumika_baker ${sources})
-target_include_directories(rumika_baker PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(rumika_baker PRIVATE PkgConfig::baking Threads::Threads)
+list(FILTER sources EXCLUDE REGEX /main.cpp$)
+add_library(rumika_baking STATIC ${sources})
+target_include_directories(rumika_baking PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(rumika_baking PUBLIC PkgConfig::baking Threads::Threads)
+add_executable(rumika_baker tools/baker/main.cpp)
+target_link_libraries(rumika_baker PRIVATE rumika_baking)
 # Every build waits for the baker, so it is optimised whatever the preset.
-target_compile_options(rumika_baker PRIVATE -O2 -g0 -U_GLIBCXX_ASSERTIONS -fno-sanitize=all)
+set_property(TARGET rumika_baking rumika_baker APPEND PROPERTY COMPILE_OPTIONS
+             -O2 -g0 -U_GLIBCXX_ASSERTIONS -fno-sanitize=all)
 target_link_options(rumika_baker PRIVATE -fno-sanitize=all)
 
 file(GLOB_RECURSE inputs CONFIGURE_DEPENDS content/art/*.svg content/text/*pp content/timelines/*pp)

@@ -1,0 +1,10 @@
+# The desktop back end. It finds its content beside the program: the baked art, and a link to the audio.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 libwebp libpng)
+
+file(GLOB sources CONFIGURE_DEPENDS platform/gl/*.cpp platform/desktop/*.cpp)
+add_library(rumika_desktop STATIC ${sources})
+target_link_libraries(rumika_desktop PUBLIC rumika_game PkgConfig::desktop)
+
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content/audio ${PROJECT_BINARY_DIR}/audio SYMBOLIC)

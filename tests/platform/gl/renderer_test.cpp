@@ -1,0 +1,76 @@
+#include "platform/gl/renderer.hpp"
+
+#include <gmock/gmock.h>
+
+#include "platform/desktop/files.hpp"
+#include "platform/desktop/page_files.hpp"
+#include "platform/desktop/window.hpp"
+#include "platform/display/atlas.hpp"
+
+namespace rumika {
+namespace {
+
+using testing::ElementsAre;
+
+Quad quadOf(const Sprite& sprite, Rect to, std::array<std::uint8_t, 4> rgba = {255, 255, 255, 255}) {
+  const Rect& from = sprite.source;
+  return {{{{{to.x, to.y}, {from.x, from.y}},
+            {{to.right(), to.y}, {from.right(), from.y}},
+            {{to.right(), to.bottom()}, {from.right(), from.bottom()}},
+            {{to.x, to.bottom()}, {from.x, from.bottom()}}}},
+          rgba,
+          sprite.page};
+}
+
+/// Pages from the disk, which can be held back as if they were still on their way.
+struct Pages final : PageSource {
+  bool upload(int page) override {
+    if (arrived) uploads.push_back(page);
+    return arrived && files.upload(page);
+  }
+
+  PageFiles files{programFolder() / "art"};
+  bool arrived = true;
+  std::vector<int> uploads;
+};
+
+struct RendererTest : testing::Test {
+  Window window{Window::Kind::offscreen};
+  Pages pages;
+  const Sprite& white = atlas::findPicture("common/white")->sprite;
+};
+
+TEST_F(RendererTest, FillsToTheEdgeCoversAndAddsLight) {
+  const DrawList list{quadOf(white, {0, 0, 2, 1}, {200, 0, 0, 255}), quadOf(white, {1, 0, 1, 2}, {0, 0, 100, 255}),
+                      quadOf(white, {0, 0, 1, 1}, {0, 50, 0, 0})};
+  EXPECT_THAT(Renderer(pages).capture(list, {2, 2}).pixels,
+              ElementsAre(200, 50, 0, 255, 0, 0, 100, 255, 0, 0, 0, 255, 0, 0, 100, 255));
+}
+
+TEST_F(RendererTest, WaitsForAPageThatHasNotArrived) {
+  Renderer renderer(pages);
+  const DrawList list{quadOf(white, gameArea)};
+  pages.arrived = false;
+  EXPECT_FALSE(renderer.draw(list, window.view()));
+  pages.arrived = true;
+  EXPECT_TRUE(renderer.draw(list, window.view()));
+}
+
+TEST_F(RendererTest, DropsPagesOverBudgetButNeverOneOnTheScreen) {
+  const Quad first = quadOf({0}, {});
+  const Quad second = quadOf({1}, {});
+  Renderer renderer(pages, 1);
+  for (const DrawList& list : {DrawList{first, second}, {second, first}, {quadOf({2}, {}), second}, {first}}) {
+    renderer.draw(list, window.view());
+  }
+  EXPECT_THAT(pages.uploads, ElementsAre(0, 1, 2, 0));
+}
+
+TEST(View, FitsTheScreenAreaInsideTheUsablePart) {
+  const View phone = View::fitted(1000, 320, {100, 0, 900, 320});
+  EXPECT_THAT(phone.toGame({550, 160}), testing::FieldsAre(480, 320));
+  EXPECT_THAT(phone.toGame({310, 0}), testing::FieldsAre(0, 0));
+}
+
+}  // namespace
+}  // namespace rumika
