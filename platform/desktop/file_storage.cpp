@@ -24,7 +24,8 @@ Result checked(Result result) {
 
 class OpenFile {
  public:
-  OpenFile(const fs::path& path, int flags) : descriptor_(checked(open(path.c_str(), flags | O_CLOEXEC, 0644))) {}
+  OpenFile(const fs::path& path, int flags)
+      : descriptor_(checked(open(path.c_str(), flags | O_CLOEXEC, 0644))) {}
   ~OpenFile() { close(descriptor_); }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
@@ -76,7 +77,8 @@ void FileStorage::write(std::string_view text) {
     failing_ = false;
   } catch (const std::system_error& problem) {
     if (!failing_) {
-      std::fprintf(stderr, "rumika: cannot save to %s: %s\n", record().c_str(), problem.code().message().c_str());
+      std::fprintf(stderr, "rumika: cannot save to %s: %s\n", record().c_str(),
+                   problem.code().message().c_str());
     }
     failing_ = true;
   }

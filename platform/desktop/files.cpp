@@ -53,7 +53,8 @@ fs::path picturesFolder() {
   const fs::path folder = namedPicturesFolder();
   std::error_code ignored;
   // Naming the home folder itself is how a user says that there is none.
-  return fs::is_directory(folder, ignored) && !fs::equivalent(folder, home(), ignored) ? folder : dataFolder();
+  return fs::is_directory(folder, ignored) && !fs::equivalent(folder, home(), ignored) ? folder
+                                                                                       : dataFolder();
 }
 
 fs::path unusedFile(const fs::path& folder, std::string_view stem, std::string_view extension) {

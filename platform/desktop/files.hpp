@@ -18,7 +18,8 @@ std::filesystem::path dataFolder();
 std::filesystem::path picturesFolder();
 
 /// The first of `stem-1.extension`, `stem-2.extension`, ... that `folder` does not hold yet.
-std::filesystem::path unusedFile(const std::filesystem::path& folder, std::string_view stem, std::string_view extension);
+std::filesystem::path unusedFile(const std::filesystem::path& folder, std::string_view stem,
+                                 std::string_view extension);
 
 /// Empty when the file cannot be read.
 std::string contentsOf(const std::filesystem::path& file);

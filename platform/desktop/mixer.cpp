@@ -21,7 +21,8 @@ constexpr int forEver = -1;
 
 Mixer::Mixer(const std::filesystem::path& folder) {
   for (const auto& [channel, name] : subfolders) {
-    if (!is_directory(folder / name)) throw std::runtime_error("a sound folder is missing: " + (folder / name).string());
+    if (!is_directory(folder / name))
+      throw std::runtime_error("a sound folder is missing: " + (folder / name).string());
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder / name)) {
       if (file.extension() == ".ogg") cues_[{channel, std::atoi(file.filename().c_str())}].file = file;
     }

@@ -10,8 +10,8 @@
 
 namespace rumika {
 
-/// Plays the files `{sound,music,voice}/NN-name.ogg` of a folder, NN being the cue. It is silent when there is
-/// no sound device, and throws when the files are missing.
+/// Plays the files `{sound,music,voice}/NN-name.ogg` of a folder, NN being the cue. It is silent when there
+/// is no sound device, and throws when the files are missing.
 class Mixer final : public Audio {
  public:
   explicit Mixer(const std::filesystem::path& folder);

@@ -61,7 +61,9 @@ void flipRows(Bitmap& bitmap) {
 }  // namespace
 
 Renderer::Renderer(PageSource& source, std::size_t textureBudget)
-    : pages_(source, textureBudget), program_(linkProgram()), placement_(glGetUniformLocation(program_, "placement")) {
+    : pages_(source, textureBudget),
+      program_(linkProgram()),
+      placement_(glGetUniformLocation(program_, "placement")) {
   glGenBuffers(1, &buffer_);
 }
 
@@ -113,7 +115,8 @@ void Renderer::paint(const DrawList& list, const View& view) {
   sendCorners(list);
 
   for (auto first = list.begin(); first != list.end();) {
-    const auto last = std::find_if(first, list.end(), [&](const Quad& quad) { return quad.page != first->page; });
+    const auto last =
+        std::find_if(first, list.end(), [&](const Quad& quad) { return quad.page != first->page; });
     if (const GLuint texture = pages_.texture(first->page)) {
       glBindTexture(GL_TEXTURE_2D, texture);
       glDrawArrays(GL_TRIANGLES, static_cast<int>(first - list.begin()) * cornersPerQuad,

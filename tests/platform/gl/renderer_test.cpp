@@ -41,7 +41,8 @@ struct RendererTest : testing::Test {
 };
 
 TEST_F(RendererTest, FillsToTheEdgeCoversAndAddsLight) {
-  const DrawList list{quadOf(white, {0, 0, 2, 1}, {200, 0, 0, 255}), quadOf(white, {1, 0, 1, 2}, {0, 0, 100, 255}),
+  const DrawList list{quadOf(white, {0, 0, 2, 1}, {200, 0, 0, 255}),
+                      quadOf(white, {1, 0, 1, 2}, {0, 0, 100, 255}),
                       quadOf(white, {0, 0, 1, 1}, {0, 50, 0, 0})};
   EXPECT_THAT(Renderer(pages).capture(list, {2, 2}).pixels,
               ElementsAre(200, 50, 0, 255, 0, 0, 100, 255, 0, 0, 0, 255, 0, 0, 100, 255));
@@ -60,7 +61,8 @@ TEST_F(RendererTest, DropsPagesOverBudgetButNeverOneOnTheScreen) {
   const Quad first = quadOf({0}, {});
   const Quad second = quadOf({1}, {});
   Renderer renderer(pages, 1);
-  for (const DrawList& list : {DrawList{first, second}, {second, first}, {quadOf({2}, {}), second}, {first}}) {
+  for (const DrawList& list :
+       {DrawList{first, second}, {second, first}, {quadOf({2}, {}), second}, {first}}) {
     renderer.draw(list, window.view());
   }
   EXPECT_THAT(pages.uploads, ElementsAre(0, 1, 2, 0));

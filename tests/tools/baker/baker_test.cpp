@@ -15,7 +15,8 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 std::vector<Drawing> drawSheet(const std::string& body) {
-  return drawSvg("g/s", R"(<svg xmlns="http://www.w3.org/2000/svg" class="sheet" viewBox="0 0 600 100">)" + body + "</svg>");
+  return drawSvg("g/s", R"(<svg xmlns="http://www.w3.org/2000/svg" class="sheet" viewBox="0 0 600 100">)" +
+                            body + "</svg>");
 }
 
 TEST(Baker, PicturesAreTrimmedAndKeepTheirOrigins) {
@@ -42,12 +43,14 @@ TEST(Baker, RefusesWhatWouldComeOutWrong) {
       {R"(<text font-family="Reggae One">么<tspan>𓀀</tspan></text>)", "\"𓀀\""},
   };
   for (const auto& refused : cases) {
-    EXPECT_THAT([&] { drawSheet(refused.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(refused.second)));
+    EXPECT_THAT([&] { drawSheet(refused.first); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(refused.second)));
   }
 }
 
 TEST(Baker, GlyphsComeFromLiteralsAndNotFromComments) {
-  EXPECT_THAT(literalCharacters("// 注\nf(\"あ\\\"//い\", '\"');\ng(\"う\");  // \"釈\""), ElementsAre(U'あ', U'い', U'う'));
+  EXPECT_THAT(literalCharacters("// 注\nf(\"あ\\\"//い\", '\"');\ng(\"う\");  // \"釈\""),
+              ElementsAre(U'あ', U'い', U'う'));
 }
 
 TEST(Baker, PackedPicturesKeepApartAndWithinTheirPages) {

@@ -1,0 +1,74 @@
+// rumika_gallery FOLDER [FILTER]
+//
+// Plays each scene whose name contains FILTER, and writes its pictures to FOLDER. It needs no display.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/desktop/files.hpp"
+#include "platform/desktop/page_files.hpp"
+#include "platform/desktop/window.hpp"
+#include "platform/gl/renderer.hpp"
+#include "tools/gallery/gallery.hpp"
+
+namespace rumika {
+namespace {
+
+int pageChanges(const DrawList& picture) {
+  int changes = 0;
+  for (std::size_t index = 0; index < picture.size(); ++index) {
+    if (index == 0 || picture[index].page != picture[index - 1].page) ++changes;
+  }
+  return changes;
+}
+
+/// Says why, and returns false, when the scene cannot be played to its end.
+bool play(const GalleryScene& scene, Renderer& renderer, const std::filesystem::path& folder) {
+  int mostChanges = 0;
+  const auto camera = [&](const DrawList& picture, const View& view) {
+    mostChanges = std::max(mostChanges, pageChanges(picture));
+    return renderer.capture(picture, view);
+  };
+  const auto album = [&](std::string_view name, const Bitmap& bitmap) {
+    const std::filesystem::path file = folder / std::string(name).append(".png");
+    if (!savePng(bitmap, file)) throw std::runtime_error("cannot write " + file.string());
+    std::printf("%s (%d texture changes)\n", file.c_str(), mostChanges);
+    mostChanges = 0;
+  };
+
+  try {
+    Gallery gallery(camera, album);
+    scene.play(gallery);
+    return true;
+  } catch (const std::exception& problem) {
+    std::fprintf(stderr, "rumika_gallery: %s: %s\n", std::string(scene.name).c_str(), problem.what());
+    return false;
+  }
+}
+
+bool playAll(const std::filesystem::path& folder, std::string_view filter) {
+  std::vector<GalleryScene> scenes = galleryScenes();
+  std::erase_if(scenes,
+                [&](const GalleryScene& scene) { return scene.name.find(filter) == std::string_view::npos; });
+  if (scenes.empty()) throw std::runtime_error("no scene's name contains \"" + std::string(filter) + "\"");
+
+  const Window window(Window::Kind::offscreen);
+  PageFiles pages(programFolder() / "art");
+  Renderer renderer(pages);
+  bool allPlayed = true;
+  for (const GalleryScene& scene : scenes) allPlayed = play(scene, renderer, folder) && allPlayed;
+  return allPlayed;
+}
+
+}  // namespace
+}  // namespace rumika
+
+int main(int count, char** arguments) {
+  try {
+    if (count < 2 || count > 3) throw std::runtime_error("usage: rumika_gallery FOLDER [FILTER]");
+    return rumika::playAll(arguments[1], count == 3 ? arguments[2] : "") ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& problem) {
+    std::fprintf(stderr, "rumika_gallery: %s\n", problem.what());
+    return EXIT_FAILURE;
+  }
+}
