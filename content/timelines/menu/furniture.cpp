@@ -1,0 +1,93 @@
+#include "content/timelines/menu/furniture.hpp"
+
+#include <array>
+
+#include "content/timelines/common/grounds.hpp"
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/widgets.hpp"
+
+namespace rumika::timelines {
+namespace {
+
+constexpr std::array<std::string_view, opponentCount> opponents{"bokujin", "yumcha", "saru", "syumai",
+                                                                "ramow"};
+
+constexpr Rect grown(Rect area, float margin) {
+  return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+}
+
+}  // namespace
+
+Timeline headedPage(std::string_view heading) {
+  Timeline t;
+  const Layer& plaque = t.group().at(gameArea.centre().x, headingY).with(popIn(1, 14, Clock::entry));
+  t.picture("menu/scroll/plaque").in(plaque);
+  t.picture("menu/headings/" + std::string(heading)).in(plaque).scaled(0.96F);
+  return t;
+}
+
+Timeline scrollPage(std::string_view heading) {
+  Timeline t = headedPage(heading);
+  t.clip("Mbackbtn", button(ButtonCaption::back, ButtonColour::back)).at(132, headingY);
+  return t;
+}
+
+std::string portraitOf(int opponent, std::string_view view) {
+  return "portraits/" + std::string(opponents.at(opponent)) + '/' + std::string(view);
+}
+
+std::string figureOf(int opponent) {
+  return std::string(opponents.at(opponent)) + "/figure";
+}
+
+Layer& addWindow(Timeline& timeline, Rect area) {
+  return timeline.group().clippedTo(grown(area, -5));
+}
+
+Layer& addHomeGround(Timeline& timeline, int opponent, float height) {
+  const float scale = height / gameArea.height;
+  return timeline.clip(ground(opponent)).at(gameArea.centre() * -scale).scaled(scale);
+}
+
+Layer& addDusk(Timeline& timeline, Rect area) {
+  constexpr float side = 64;
+  return timeline.picture("menu/frames/dusk").at(area.centre()).scaled(area.width / side, area.height / side);
+}
+
+Layer& addFrame(Timeline& timeline, Rect area) {
+  return timeline.panel("menu/frames/gold", area);
+}
+
+Layer& addSlip(Timeline& timeline, Rect area, Colour colour) {
+  return timeline.panel("menu/frames/slip", area).tinted(colour);
+}
+
+Layer& addHalo(Timeline& timeline, Rect area) {
+  return timeline.panel("menu/frames/halo", grown(area, 12)).sway(Channel::alpha, 1, 0.7F, 70);
+}
+
+Layer& addPointer(Timeline& timeline) {
+  return timeline.picture("common/effects/pointer")
+      .turned(-20)
+      .sway(Channel::x, 0, 5, 44)
+      .sway(Channel::y, 0, 14, 44);
+}
+
+Timeline highlight(Rect area) {
+  Timeline t(12);
+  t.stopOn({1, 12});
+  addHalo(t, area).from(2).zoom({{2, 1.08}, {12, 1, Ease::out}});
+  t.picture("common/icons/check").from(2).at(area.right() - 18, area.y + 14).scaled(0.8F).with(popIn(2, 10));
+  return t;
+}
+
+void arrive(Layer& layer, int turn) {
+  const int start = 1 + 3 * turn;
+  layer.shiftY({{start, 26}, {start + 14, 0, Ease::back}}, Clock::entry).with(fadeIn(start, 7, Clock::entry));
+}
+
+void breathe(Layer& layer) {
+  layer.sway(Channel::stretchY, 1, 1.02F, 130).sway(Channel::stretchX, 1, 0.992F, 130);
+}
+
+}  // namespace rumika::timelines

@@ -1,0 +1,146 @@
+#include "content/timelines/menu/title.hpp"
+
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/palette.hpp"
+#include "content/timelines/common/widgets.hpp"
+#include "content/timelines/menu/furniture.hpp"
+
+namespace rumika::timelines {
+namespace {
+
+constexpr int firstStamp = 4;
+constexpr int stampInterval = 11;
+constexpr int chime = 52;
+constexpr int waiting = 81;
+constexpr int leaving = 82;
+constexpr int last = 101;
+
+/// Blows across the screen again and again, tumbling as it goes.
+Motion onTheWind(int period, int phase) {
+  return [=](Layer& layer) {
+    layer.animate({Channel::x, Clock::loop, {{0, -80}, {period, 1040}}, phase})
+        .animate({Channel::y, Clock::loop, {{0, 70}, {period, -70}}, phase})
+        .sway(Channel::y, -22, 22, period / 3, phase)
+        .spin(period / 2);
+  };
+}
+
+void addHarbour(Timeline& t, const Layer& scene) {
+  // On leaving, the view dives into the tea house on the quay.
+  constexpr Point teaHouse{850, 400};
+  const Layer& view = t.group().in(scene).at(teaHouse).zoom({{leaving, 1}, {last, 2.4, Ease::in}});
+  t.picture("harbour/ground")
+      .in(view)
+      .at(Point{} - teaHouse)
+      .opaque()
+      .tint({{chime - 4, Colour::hex(0x2c3158)}, {chime + 4, palette::white}});
+
+  const Layer& wind = t.group().in(scene).from(chime).with(fadeIn(chime)).with(fadeOut(leaving));
+  for (int index = 0; index < 3; ++index) {
+    t.picture("harbour/props/gull")
+        .in(wind)
+        .at(70 + 46 * index, 190 - 34 * (index % 2))
+        .with(bob(8, 150, 40 * index));
+  }
+  for (int index = 0; index < 7; ++index) {
+    t.picture("common/tiles/" + std::to_string(1 + index * 29 % 34))
+        .in(wind)
+        .at(0, 60 + index * 173 % 400)
+        .scaled(0.42F + 0.08F * static_cast<float>(index % 3))
+        .with(onTheWind(540 + 60 * (index % 4), 157 * index));
+    t.picture("common/effects/petal")
+        .in(wind)
+        .at(0, 40 + index * 131 % 460)
+        .scaled(0.6F)
+        .tinted(Colour::hex(0xffc2d6))
+        .with(onTheWind(330 + 30 * index, 101 * index));
+  }
+}
+
+/// Four tiles slam down in a row, and then make way for the logo.
+void addStamps(Timeline& t, const Layer& scene) {
+  const Layer& row = t.group()
+                         .in(scene)
+                         .at(480, 46)
+                         .shiftY({{chime - 7, 240}, {chime + 3, 0, Ease::inOut}})
+                         .zoom({{chime - 7, 1}, {chime + 3, 0.32, Ease::inOut}})
+                         .with(slideOut(leaving, {0, -140}));
+  for (int index = 0; index < 4; ++index) {
+    const int impact = firstStamp + stampInterval * index;
+    const Layer& place = t.group().in(row).at(-270 + 180 * index, 0).with(shake(impact, 12, 8));
+    t.picture("common/effects/ring").in(place).tinted(palette::gold).additive().with(ripple(impact, 5));
+    t.picture("title/stamps/" + std::to_string(index + 1))
+        .in(place)
+        .turned(index % 2 == 0 ? -5 : 4)
+        .with(stampIn(impact - 3, 3))
+        .with(bob(5, 120, 30 * index));
+  }
+}
+
+void addCast(Timeline& t, const Layer& scene) {
+  struct Rival {
+    int opponent;
+    Point place;
+    float scale;
+  };
+  constexpr Rival rivals[]{
+      {4, {862, 500}, 0.66F}, {3, {742, 566}, 0.54F}, {2, {900, 606}, 0.52F}, {1, {790, 632}, 0.5F}};
+  int entrance = chime + 4;
+  for (const auto& [opponent, place, scale] : rivals) {
+    t.picture(figureOf(opponent))
+        .in(scene)
+        .at(place.x, place.y + 34)
+        .scaled(scale * 1.08F)
+        .with(slideIn(entrance += 3, {360, 40}))
+        .with(slideOut(leaving, {360, 40}))
+        .with(bob(3, 140, 37 * opponent));
+  }
+  t.picture("portraits/rumika/bustShout")
+      .in(scene)
+      .at(150, 588)
+      .scaled(0.88F)
+      .with(slideIn(chime + 4, {-380, 40}))
+      .with(slideOut(leaving, {-380, 40}))
+      .with(breathe);
+}
+
+void addLogo(Timeline& t, const Layer& scene) {
+  const Layer& logo = t.group().in(scene).from(chime - 2).at(480, 206).with(popOut(leaving, 10));
+  t.picture("common/effects/rays").in(logo).scaled(2).faded(0.55F).additive().spin(2400).with(popIn(chime));
+  t.picture("title/logo").in(logo).with(popIn(chime - 2, 14)).with(bob(4, 180));
+  int phase = 0;
+  for (const Point place : {Point{-214, -48}, {74, -72}, {268, -52}, {-90, 64}}) {
+    t.picture("common/effects/spark")
+        .in(logo)
+        .at(place)
+        .animate({Channel::zoom, Clock::loop, {{0, 0}, {12, 1, Ease::out}, {30, 0}, {160, 0}}, phase += 41});
+  }
+}
+
+Timeline startButton() {
+  Timeline t = Timeline().sinkWhenHeld();
+  t.picture("title/start").with(pulse());
+  t.touchArea(Rect::centred(300, 100));
+  return t;
+}
+
+}  // namespace
+
+Timeline title() {
+  Timeline t(last + 1);
+  const Layer& scene = t.group().during(2, last);
+  t.touchArea(gameArea).in(scene);
+  addHarbour(t, scene);
+  t.picture("teahouse/ground").during(leaving, last).with(fadeIn(leaving + 8, 11));
+  addCast(t, scene);
+  addLogo(t, scene);
+  addStamps(t, scene);
+  t.fill(gameArea, palette::white).during(chime, chime + 12).fade({{chime, 0.7}, {chime + 12, 0}});
+
+  t.clip("GSbtn", startButton()).during(waiting - 12, waiting).at(500, 470).with(popIn(waiting - 12));
+  t.picture("title/start").during(leaving, last).at(500, 470).with(ripple(leaving, 1.6F, 12));
+  t.clip("sharebtn", shareButton()).during(waiting - 12, waiting).at(910, 50).with(popIn(waiting - 12));
+  return t;
+}
+
+}  // namespace rumika::timelines

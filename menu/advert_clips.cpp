@@ -1,0 +1,36 @@
+#include "menu/advert_clips.hpp"
+
+namespace rumika {
+namespace {
+
+constexpr int stepTicks = 400;
+constexpr int showingTicks = 3000;
+constexpr int lastStep = 28;
+
+}  // namespace
+
+WebBannerTimerAnime::WebBannerTimerAnime(Clip& parent) : GameClip(parent, "bannerTimer") {
+  on(1, [this] { onTick([this] { onEnterFrame(); }); });
+  on(16, [this] { showStrip(); });
+  on(17, [this] { root().webView.setOnScreen(false); });
+  on(lastStep, [this] { showStrip(); });
+}
+
+void WebBannerTimerAnime::onEnterFrame() {
+  if (--root().ictimer != 0) return stop();
+  root().ictimer = stepTicks;
+  nextFrame();
+  if (isAt(lastStep)) stopAt(1);
+}
+
+void WebBannerTimerAnime::showStrip() {
+  root().webView.setOnScreen(true);
+  root().ictimer = showingTicks;
+}
+
+RewardAdPreloadAnime::RewardAdPreloadAnime(Clip& parent) : GameClip(parent, "preload") {
+  stopOn({151});
+  on(151, [this] { root().videoadprefunc(); });
+}
+
+}  // namespace rumika
