@@ -1,0 +1,61 @@
+#include "battleview/puppets/puppet.hpp"
+
+namespace rumika {
+
+TextWaitAnime::TextWaitAnime(Clip& parent, std::string_view name, Speaker owner) : GameClip(parent, name) {
+  for (int first = 1; first < timeline().length(); first += puppet::syllableFrames) {
+    on(first + puppet::syllableFrames / 2 - 1, [this, owner] {
+      if (root().textwaitflag || root().textcolor1 != numberOf(owner)) stop();
+    });
+    on(first + puppet::syllableFrames - 1, [this, first] { playFrom(first); });
+  }
+}
+
+PuppetBody::PuppetBody(Clip& parent, std::string_view name, const puppet::Body& design, Speaker owner)
+    : GameClip(parent, name), kuchi(atama, "kuchi", owner) {
+  for (const puppet::Change& change : design.changes)
+    on(change.frame, [this, &change] { take(change.parts); });
+  for (const puppet::Segment& segment : design.segments) {
+    if (!segment.loop.empty()) on(segment.last, [this, &segment] { playFrom(segment.loop); });
+  }
+}
+
+void PuppetBody::take(const puppet::Parts& parts) {
+  const std::pair<Clip&, puppet::Label> moves[] = {
+      {mayu, parts.face.mayu},        {eye, parts.face.eye},     {kuchi, parts.face.kuchi},
+      {yum, parts.face.yum},          {atama, parts.atama},      {sippo, parts.atama},
+      {frontparts, parts.frontparts}, {Larm, parts.arms.left},   {Rarm, parts.arms.right},
+      {Lfoot, parts.feet.left},       {Rfoot, parts.feet.right}, {drawing, parts.drawing}};
+  for (const auto& [part, label] : moves) {
+    if (!label.empty()) part.playFrom(label);
+  }
+}
+
+void PuppetBody::blowsFrom(int frame) {
+  soundOn(frame, SoundCue::blow1);
+  soundOn(frame + 2, SoundCue::blow2);
+  soundOn(frame + 4, SoundCue::blow3);
+}
+
+void PuppetBody::endOn(int frame, AnimEndCode ended) {
+  on(frame, [this, ended] { root().BattleAnimeEndfunc(ended); });
+}
+
+void PoseModel::bindPoses(const puppet::Design& design, PuppetBody& body) {
+  for (const puppet::Pose& pose : design.poses) {
+    if (pose.segment == puppet::bodiless) continue;
+    on(pose.label, [&body, &pose] {
+      if (!pose.segment.empty()) body.playFrom(pose.segment);
+      body.take(pose.parts);
+    });
+  }
+}
+
+CaptionAnime::CaptionAnime(Clip& parent, std::string_view name, int soundFrame, SoundCue cue, Action onEnd)
+    : GameClip(parent, name) {
+  soundOn(soundFrame, cue);
+  stopOn({timeline().length()});
+  if (onEnd) on(timeline().length(), std::move(onEnd));
+}
+
+}  // namespace rumika

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "content/timelines/puppets/design.hpp"
+#include "core/game_root.hpp"
+
+namespace rumika {
+
+/// Whose lines a mouth speaks; the numbers are the colour codes of the story text.
+enum class Speaker { heroine = 0, opponent = 1 };
+
+/// A mouth. Played from a label, it moves for as long as a line of its owner's is being typed; then it
+/// rests until it is played again.
+class TextWaitAnime : public GameClip {
+ public:
+  TextWaitAnime(Clip& parent, std::string_view name, Speaker owner);
+};
+
+/// The body of a jointed figure. It loops its segments and changes its parts as its design says.
+class PuppetBody : public GameClip {
+ public:
+  PuppetBody(Clip& parent, std::string_view name, const puppet::Body& design, Speaker owner);
+
+  /// Plays each part that has a label from it.
+  void take(const puppet::Parts& parts);
+
+  Clip frontparts{*this, "frontparts"};
+  Clip atama{*this, "atama"};
+  Clip mayu{atama, "mayu"};
+  Clip eye{atama, "eye"};
+  TextWaitAnime kuchi;
+  Clip yum{atama, "yum"};
+  Clip drawing{atama, "drawing"};
+  Clip sippo{*this, "sippo"};
+  Clip Larm{*this, "Larm"};
+  Clip Rarm{*this, "Rarm"};
+  Clip Lfoot{*this, "Lfoot"};
+  Clip Rfoot{*this, "Rfoot"};
+
+ protected:
+  /// Sounds the three beats of an attack, two frames apart.
+  void blowsFrom(int frame);
+  void endOn(int frame, AnimEndCode ended);
+};
+
+/// A fighter, posed by `stopAt(label)`. The pose that it already shows goes on undisturbed, and one that is
+/// replaced before its callback frame never calls back.
+class PoseModel : public GameClip {
+ protected:
+  using GameClip::GameClip;
+
+  /// Makes each pose's frame start its segment of the body and set its parts.
+  void bindPoses(const puppet::Design& design, PuppetBody& body);
+};
+
+/// A caption or glint that plays once when its pose begins, with one sound, and holds its last frame.
+class CaptionAnime : public GameClip {
+ public:
+  CaptionAnime(Clip& parent, std::string_view name, int soundFrame, SoundCue cue, Action onEnd = {});
+};
+
+}  // namespace rumika

@@ -1,0 +1,111 @@
+#include "content/timelines/puppets/effects.hpp"
+
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/palette.hpp"
+
+namespace rumika::puppet {
+namespace {
+
+using namespace timelines;
+
+Layer& caption(Timeline& t, std::string_view picture) {
+  return t.picture("rumika/captions/" + std::string(picture));
+}
+
+}  // namespace
+
+Timeline shoutCaption(std::string_view picture, int length, Colour rays) {
+  constexpr int lands = 7;
+  Timeline t(length);
+  const Layer& all = t.group().during(1, length - 1).with(popOut(length - 9)).with(shake(lands, 9));
+  t.picture("common/effects/rays")
+      .in(all)
+      .scaled(1.3F)
+      .tinted(rays)
+      .additive()
+      .spin(400)
+      .with(popIn(lands - 2));
+  t.picture("common/effects/ring").in(all).scaled(1.4F, 0.8F).additive().with(ripple(lands, 4));
+  caption(t, picture).in(all).scaled(1.1F).turned(-5).with(stampIn(1, lands - 1)).with(pulse(0.04F, 20));
+  return t;
+}
+
+Timeline gloomyCaption(std::string_view picture, int length) {
+  Timeline t(length);
+  caption(t, picture)
+      .during(1, length - 1)
+      .scaled(1.15F)
+      .shiftY({{1, -150}, {22, 0, Ease::bounce}, {length, 16, Ease::in}})
+      .turn({{22, 0}, {34, 7, Ease::bounce}})
+      .with(fadeIn(1, 4))
+      .with(fadeOut(length - 9));
+  return t;
+}
+
+Timeline shrinkCaption() {
+  Timeline t(60);
+  caption(t, "shrink").with(popIn(34)).with(bob(3, 70));
+  return t;
+}
+
+Timeline chime() {
+  Timeline t(16);
+  t.picture("rumika/marks/sparkle")
+      .zoom({{1, 0}, {5, 2.2, Ease::out}, {16, 0, Ease::in}})
+      .turn({{1, -45}, {16, 45}});
+  return t;
+}
+
+Timeline hitEffect() {
+  constexpr Point blows[] = {{0, 0}, {-14, -44}, {12, 26}};
+  constexpr Point flights[] = {{-120, -90}, {110, -110}, {-130, 40}, {120, 50}, {10, -150}};
+  Timeline t = Timeline(26).stopOn({1});
+  const Layer& all = t.group().from(2);
+  t.picture("common/effects/glow")
+      .in(all)
+      .scaled(3)
+      .tinted(palette::paper)
+      .additive()
+      .with(ripple(2, 1.8F, 10));
+  int frame = 2;
+  for (const Point place : blows) {
+    t.picture("common/effects/ring").in(all).at(place).additive().with(ripple(frame, 3, 14));
+    t.picture("rumika/marks/impact")
+        .in(all)
+        .during(frame, frame + 7)
+        .at(place)
+        .turned(place.y)
+        .zoom({{frame, 0.7}, {frame + 2, 1.05, Ease::out}, {frame + 8, 0, Ease::in}});
+    frame += 2;
+  }
+  for (const Point flight : flights) {
+    t.picture("rumika/marks/star")
+        .in(all)
+        .at(flight)
+        .spin(30)
+        .with(slideIn(4, flight * -1, 20))
+        .zoom({{3, 0}, {6, 1.5}, {26, 0, Ease::in}});
+  }
+  return t;
+}
+
+Timeline stalemateEffect() {
+  constexpr int length = 60;
+  Timeline t(length);
+  const Layer& all = t.group().from(2).with(fadeOut(48, 10));
+  for (int gust = 0; gust < 6; ++gust) {
+    const auto y = static_cast<float>(gust * 83 % 220 - 70);
+    const int start = 2 + gust * 3;
+    const Layer& wind = t.group().in(all).at(0, y).shiftX({{start, 620}, {start + 44, -620}});
+    t.picture("common/effects/streak").in(wind).at(110, 16).mirrored().faded(0.5F);
+    t.picture("common/effects/leaf")
+        .in(wind)
+        .tinted(Colour::hex(0xd9a441))
+        .spin(-34)
+        .with(bob(16, 36, gust * 11));
+  }
+  caption(t, "stalemate").in(all).scaled(1.1F).with(popIn(8)).with(bob(4, 60));
+  return t;
+}
+
+}  // namespace rumika::puppet

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/display/timeline.hpp"
+
+/// The captions and effects that stand in the fighters' models, each around its own origin.
+namespace rumika::puppet {
+
+/// A shout that is stamped on the screen, and gone by its last frame.
+Timeline shoutCaption(std::string_view picture, int length, Colour rays);
+/// Bad news, which drops in and sags.
+Timeline gloomyCaption(std::string_view picture, int length);
+/// The words beside the storm lord as he shrinks; 60 frames.
+Timeline shrinkCaption();
+/// A glint of vanity; 16 frames.
+Timeline chime();
+
+// These two rest unseen on frame 1.
+/// Three blows, two frames apart.
+Timeline hitEffect();
+/// A gust that blows a few leaves between the fighters.
+Timeline stalemateEffect();
+
+}  // namespace rumika::puppet

@@ -1,0 +1,126 @@
+#include "content/timelines/puppets/figure.hpp"
+
+#include <algorithm>
+
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/puppets/marks.hpp"
+#include "content/timelines/puppets/strips.hpp"
+
+namespace rumika::puppet {
+namespace {
+
+constexpr int breath = 120;
+
+/// The labels that each part is ever given, in the order of their first use.
+struct Repertoire {
+  std::vector<Label> mayu, eye, kuchi, yum, atama, frontparts, Larm, Rarm, Lfoot, Rfoot, drawing;
+
+  void add(const Parts& parts) {
+    const std::pair<std::vector<Label>&, Label> uses[] = {
+        {mayu, parts.face.mayu},   {eye, parts.face.eye},    {kuchi, parts.face.kuchi},
+        {yum, parts.face.yum},     {atama, parts.atama},     {frontparts, parts.frontparts},
+        {Larm, parts.arms.left},   {Rarm, parts.arms.right}, {Lfoot, parts.feet.left},
+        {Rfoot, parts.feet.right}, {drawing, parts.drawing}};
+    for (const auto& [known, label] : uses) {
+      if (!label.empty() && std::find(known.begin(), known.end(), label) == known.end())
+        known.push_back(label);
+    }
+  }
+};
+
+/// One quantity of every posture, over the whole timeline. A segment cuts to its first posture.
+template <typename Quantity>
+Keyframes keysOf(const Body& body, Quantity quantity) {
+  Keyframes keys;
+  for (const Segment& segment : body.segments) {
+    for (const Posture& posture : segment.postures) {
+      const Keyframe key{segment.first + posture.tick, std::invoke(quantity, posture),
+                         posture.tick == 0 ? Ease::jump : posture.ease};
+      // Every draw searches these keys, and most postures leave most quantities alone.
+      const bool flat =
+          keys.size() > 1 && keys.back().value == key.value && keys.end()[-2].value == key.value;
+      if (flat) keys.pop_back();
+      keys.push_back(key);
+    }
+  }
+  return keys;
+}
+
+Timeline labelled(const Body& body) {
+  Timeline t(body.segments.back().last);
+  for (const Segment& segment : body.segments) {
+    t.label(segment.label, segment.first);
+    if (segment.loop.empty()) t.stopOn({segment.last});
+  }
+  for (const InnerLabel& inner : body.innerLabels) t.label(inner.label, inner.frame);
+  if (body.segments.front().first > 1) t.stopOn({1});
+  return t;
+}
+
+/// Adds the shadow and what stands behind the figure, and returns the hips, which carry everything else.
+const Layer& addHips(Timeline& t, const Rig& rig, const Body& body) {
+  const Layer& ground = t.group().shiftX(keysOf(body, &Posture::x)).fade(keysOf(body, &Posture::alpha));
+  t.picture(rig.picture("shadow")).in(ground).zoom(keysOf(body, [](const Posture& posture) {
+    return posture.size * std::clamp(1 + posture.y / 300, 0.3F, 1.0F);
+  }));
+  for (const Segment& segment : body.segments) {
+    if (segment.behind) segment.behind(t, t.group().in(ground).during(segment.first, segment.last));
+  }
+  Layer& air =
+      t.group()
+          .in(ground)
+          .at(0, -rig.hover)
+          .shiftY(keysOf(body, &Posture::y))
+          .stretchX(keysOf(body, [](const Posture& posture) { return posture.size / posture.squash; }))
+          .stretchY(keysOf(body, [](const Posture& posture) { return posture.size * posture.squash; }));
+  if (rig.hover > 0) air.with(timelines::bob(rig.hover / 2, 150));
+  return t.group().in(air).at(0, -rig.hipHeight).turn(keysOf(body, &Posture::spin));
+}
+
+/// The legs give way beneath a crouch, so that the feet never slide.
+void addLegs(Timeline& t, const Layer& hips, const Rig& rig, const Body& body, const Repertoire& looks) {
+  const auto height = [&](const Posture& posture) { return 1 - posture.crouch / rig.hipHeight; };
+  Layer& soles = t.group().in(hips).at(0, rig.hipHeight);
+  if (rig.thigh > 0) {
+    soles.stretchY(keysOf(body, height));
+  } else {
+    t.picture(rig.picture("stand")).in(soles);
+  }
+  t.clip("Rfoot", legStrip(rig, 1, looks.Rfoot)).in(soles).at(rig.hipSpread, -rig.hipHeight);
+  t.clip("Lfoot", legStrip(rig, -1, looks.Lfoot)).in(soles).at(-rig.hipSpread, -rig.hipHeight);
+}
+
+}  // namespace
+
+Timeline figure(const Rig& rig, const Body& body, std::span<const Pose> poses) {
+  Repertoire looks{.drawing = {"none"}};
+  for (const Pose& pose : poses) looks.add(pose.parts);
+  for (const Change& change : body.changes) looks.add(change.parts);
+
+  Timeline t = labelled(body);
+  const Layer& hips = addHips(t, rig, body);
+  const Layer& trunk = t.group()
+                           .in(hips)
+                           .shiftY(keysOf(body, &Posture::crouch))
+                           .turn(keysOf(body, &Posture::lean))
+                           .sway(Channel::stretchY, 0.99F, 1.015F, breath);
+  t.clip("sippo", tailStrip(rig, looks.atama)).in(trunk);
+  addLegs(t, hips, rig, body, looks);
+  t.picture(rig.picture("torso")).in(trunk);
+
+  FaceStrips face{pictureStrip(rig, "mayu", looks.mayu), eyeStrip(rig, looks.eye),
+                  mouthStrip(rig, "kuchi", looks.kuchi), pictureStrip(rig, "parts", looks.yum),
+                  pictureStrip(rig, "parts", looks.drawing)};
+  t.clip("atama", headStrip(rig, looks.atama, std::move(face)))
+      .in(trunk)
+      .at(rig.neck)
+      .turn(keysOf(body, &Posture::nod))
+      .shiftY(keysOf(body, [](const Posture& posture) { return std::max(0.0F, posture.nod / 2); }))
+      .sway(Channel::turn, -1.2F, 1.2F, 2 * breath);
+  t.clip("Rarm", armStrip(rig, looks.Rarm)).in(trunk).at(rig.shoulder);
+  t.clip("Larm", armStrip(rig, looks.Larm)).in(trunk).at(-rig.shoulder.x, rig.shoulder.y).mirrored();
+  t.clip("frontparts", strip(looks.frontparts, addOverlay)).in(trunk).at(rig.neck);
+  return t;
+}
+
+}  // namespace rumika::puppet

@@ -1,0 +1,96 @@
+#include <utility>
+
+#include "content/timelines/puppets/look_up.hpp"
+#include "content/timelines/puppets/strips.hpp"
+
+namespace rumika::puppet {
+namespace {
+
+struct Carriage {
+  Label label;
+  float tilt;
+  float wind;  ///< How far a ribbon is blown back.
+  Ease ease = Ease::back;
+};
+
+constexpr Carriage carriages[] = {
+    {"level", 0, 6},
+    {"proud", -7, 14},
+    {"tilted", 7, -4},
+    {"lowered", 11, -12},
+    {"kibari", -3, 58},
+    {"rushing", 3, 96, Ease::out},
+    {"yarare", -14, -24, Ease::elastic},
+};
+
+constexpr int swingFrames = 24;
+constexpr float linkLength = 28;
+
+/// A timeline that plays from each label to a stop.
+Timeline swings(Labels labels) {
+  Timeline t(swingFrames * static_cast<int>(labels.size()));
+  int last = 0;
+  for (const Label label : labels) {
+    t.label(label, last + 1);
+    last += swingFrames;
+    t.stopOn({last});
+  }
+  return t;
+}
+
+/// Turns to `share` of each carriage's `angle`, starting `lag` degrees short of it.
+Keyframes swingKeys(Labels labels, float Carriage::*angle, float share, float lag) {
+  Keyframes keys;
+  int last = 0;
+  for (const Label label : labels) {
+    const Carriage& carriage = lookUp(carriages, label);
+    keys.emplace_back(last + 1, (carriage.*angle / 2 + lag) * share, Ease::jump);
+    last += swingFrames;
+    keys.emplace_back(last, carriage.*angle * share, carriage.ease);
+  }
+  return keys;
+}
+
+/// Each link takes its share of the wind and flutters a little after the one before, so a wave runs down.
+void addTrails(Timeline& t, const Layer& carrier, const Rig& rig, Trail::Anchor anchor, Labels labels) {
+  for (const Trail& trail : rig.trails) {
+    if (trail.anchor != anchor) continue;
+    const Layer* joint = &t.group().in(carrier).at(trail.root).turned(trail.angle);
+    const float share = trail.give / static_cast<float>(trail.links.size());
+    const float flutter = 3 + 6 * trail.give;
+    float reach = 0;
+    int phase = static_cast<int>(trail.root.x);
+    for (const std::string_view link : trail.links) {
+      joint = &t.picture(rig.picture(link))
+                   .in(*joint)
+                   .at(0, std::exchange(reach, linkLength))
+                   .turn(swingKeys(labels, &Carriage::wind, share, -12))
+                   .sway(Channel::turn, -flutter * trail.give, flutter * trail.give, 76, phase -= 15);
+    }
+  }
+}
+
+}  // namespace
+
+Timeline headStrip(const Rig& rig, Labels labels, FaceStrips face) {
+  Timeline t = swings(labels);
+  const Layer& head = t.group().turn(swingKeys(labels, &Carriage::tilt, 1, 3));
+  addTrails(t, head, rig, Trail::Anchor::behindHead, labels);
+  t.picture(rig.picture("head")).in(head);
+  t.clip("yum", std::move(face.yum)).in(head);
+  t.clip("eye", std::move(face.eye)).in(head);
+  t.clip("kuchi", std::move(face.kuchi)).in(head);
+  t.clip("drawing", std::move(face.drawing)).in(head);
+  if (rig.fringe) t.picture(rig.picture("fringe")).in(head);
+  t.clip("mayu", std::move(face.mayu)).in(head);
+  addTrails(t, head, rig, Trail::Anchor::onHead, labels);
+  return t;
+}
+
+Timeline tailStrip(const Rig& rig, Labels labels) {
+  Timeline t = swings(labels);
+  addTrails(t, t.group(), rig, Trail::Anchor::back, labels);
+  return t;
+}
+
+}  // namespace rumika::puppet

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/timelines/puppets/design.hpp"
+
+/// What is drawn around a figure to tell its mood or the force of its blow.
+namespace rumika::puppet {
+
+/// Draws the overlay of this label, around a neck at the origin.
+void addOverlay(Label label, Timeline& t, const Layer& neck);
+
+/// That overlay, for a pose that has no neck to put it on.
+Dressing overlayAt(Label label, Point neck);
+
+/// Flames and sparks that rise from the feet.
+Dressing aura(Colour colour);
+/// Rays and falling confetti.
+void addTriumph(Timeline& t, const Layer& feet);
+/// Lines of speed behind a dash, from one tick of the segment to another.
+Dressing slipstream(int from, int to);
+/// Dust that is kicked up at a tick of the segment.
+Dressing dust(int tick);
+
+/// Carries a layer along `path` again and again, fading in and out at the ends.
+void drift(Layer& layer, Point path, int period, int phase = 0);
+
+}  // namespace rumika::puppet

@@ -1,0 +1,73 @@
+#include "content/timelines/puppets/models.hpp"
+
+#include "content/timelines/battle_layout.hpp"
+#include "content/timelines/common/palette.hpp"
+#include "content/timelines/puppets/effects.hpp"
+#include "content/timelines/puppets/figure.hpp"
+
+namespace rumika {
+
+const puppet::Design& puppet::opponentDesign(int opponent) {
+  constexpr const Design& (*designs[])() = {bokujinDesign, yumchaDesign, saruDesign, syumaiDesign,
+                                            ramowDesign};
+  return designs[opponent]();
+}
+
+namespace timelines {
+namespace {
+
+using namespace puppet;
+
+constexpr float gap = layout::opponentFeet.x - layout::heroineFeet.x;
+constexpr float captionY = -160;
+
+/// `facing` is 1 for right and -1 for left.
+Timeline model(const Design& design, float facing) {
+  Timeline t = Timeline::still(static_cast<int>(design.poses.size()));
+  Layer& body = t.clip(design.bodyName, figure(design.rig, design.body, design.poses)).scaled(facing, 1);
+  int frame = 0;
+  for (const Pose& pose : design.poses) {
+    t.label(pose.label, ++frame);
+    if (pose.segment != bodiless) body.onFrame(frame);
+    if (pose.scenery) pose.scenery(t, t.group().onFrame(frame).scaled(facing, 1));
+  }
+  return t;
+}
+
+Layer& addOn(Timeline& t, Label pose, std::string_view name, Timeline clip) {
+  return t.clip(name, std::move(clip)).onFrame(t.frameOf(pose));
+}
+
+}  // namespace
+
+Timeline heroineModel() {
+  constexpr Point middle{gap / 2, captionY};
+  Timeline t = model(rumikaDesign(), 1);
+  addOn(t, "kougeki2", "attackBody", figure(rumikaDesign().rig, rumikaAttack()));
+  addOn(t, "tempai", "readyCaption", shoutCaption("ready", 60, palette::sky)).at(middle);
+  addOn(t, "kougeki1", "attackCaption", shoutCaption("attack", 80, palette::gold)).at(middle);
+  addOn(t, "chombo", "penaltyCaption", gloomyCaption("penalty", 80)).at(middle);
+  t.clip("koutyakueff", stalemateEffect()).at(middle);
+
+  // The blows land on her, except on the opponent when the attack is hers.
+  const int attack = t.frameOf("kougeki2");
+  const int struck = t.frameOf("kurau");
+  t.clip("attackeff", hitEffect())
+      .onFrame(attack)
+      .onFrame(struck)
+      .at(0, -120)
+      .shiftX({{attack, gap - 44}, {struck, 24}});
+  return t;
+}
+
+Timeline opponentModel(int opponent) {
+  const Design& design = opponentDesign(opponent);
+  Timeline t = model(design, -1);
+  addOn(t, "noten", "notenCaption", gloomyCaption("notReady", 60)).at(-gap / 2, captionY);
+  if (&design == &yumchaDesign()) addOn(t, "normal3", "chime", chime()).at(-50, -240);
+  if (&design == &ramowDesign()) addOn(t, "naki2", "shrinkCaption", shrinkCaption()).at(-10, -176);
+  return t;
+}
+
+}  // namespace timelines
+}  // namespace rumika

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/display/timeline.hpp"
+
+/// The fighters. A model's origin is between its feet, and it has a frame and a label for each pose. The
+/// heroine faces right and an opponent left; their attacks and captions are laid out for the battle screen.
+namespace rumika::timelines {
+
+/// For an `SD_rua`.
+Timeline heroineModel();
+
+/// For the `OpponentModel` of opponent 0 to 4.
+Timeline opponentModel(int opponent);
+
+}  // namespace rumika::timelines

@@ -1,0 +1,185 @@
+#include "content/timelines/common/palette.hpp"
+#include "content/timelines/puppets/marks.hpp"
+#include "content/timelines/puppets/segments.hpp"
+
+namespace rumika::puppet {
+namespace {
+
+Rig rig() {
+  const std::vector<std::string_view> ribbon{"ribbonRoot", "ribbonMid", "ribbonTip"};
+  return {.group = "rumika",
+          .hipHeight = 59,
+          .hipSpread = 10,
+          .neck = {1, -57},
+          .shoulder = {19, -46},
+          .upperArm = 21,
+          .forearm = 19,
+          .thigh = 25,
+          .shin = 24,
+          .fringe = true,
+          .trails = {{Trail::Anchor::behindHead, {-53, -80}, 14, 1.2F, ribbon},
+                     {Trail::Anchor::behindHead, {60, -80}, -14, 0.7F, ribbon}}};
+}
+
+// clang-format off
+std::vector<Segment> segments() {
+  using enum Ease;
+  return {
+    idle(2, 4),
+    {"kamae", 62, 112, {
+      {0},
+      {.tick = 7, .lean = 8, .crouch = 14, .squash = 0.92F},
+      {.tick = 17, .ease = out, .y = -62, .spin = -6, .squash = 1.06F},
+      {.tick = 26, .ease = in},
+      {.tick = 29, .ease = out, .lean = 8, .crouch = 14, .squash = 0.9F},
+      {.tick = 38, .ease = back, .lean = 4, .crouch = 7},
+      {.tick = 50, .lean = 2, .crouch = 3}}, {}, dust(27)},
+    {"pup", 113, 147, {
+      {0},
+      {.tick = 6, .lean = 9, .nod = 6, .crouch = 15, .squash = 0.92F},
+      {.tick = 12, .ease = out, .lean = -6, .crouch = 2, .squash = 1.07F},
+      {.tick = 24, .lean = -2, .crouch = 8},
+      {.tick = 34, .crouch = 4}}, {}, aura(palette::sky)},
+    {"tempai", 148, 217, {
+      {0},
+      {.tick = 7, .lean = 9, .crouch = 16, .squash = 0.9F},
+      {.tick = 16, .ease = out, .y = -44, .lean = -7, .squash = 1.07F},
+      {.tick = 25, .ease = in},
+      {.tick = 29, .ease = out, .crouch = 15, .squash = 0.92F},
+      {.tick = 42, .ease = back, .crouch = 7}}, {}, aura(palette::gold)},
+    {"Vsign", 218, 354, {
+      {.crouch = 6},
+      {.tick = 14, .lean = -5, .squash = 1.04F},
+      {.tick = 40, .crouch = 6},
+      {.tick = 55, .lean = 12, .nod = 8, .crouch = 17, .squash = 0.9F},
+      {.tick = 68, .ease = out, .y = -66, .spin = -8, .squash = 1.06F},
+      {.tick = 78, .ease = in},
+      {.tick = 82, .ease = out, .lean = -3, .crouch = 8, .squash = 0.95F},
+      {.tick = 95, .ease = out, .y = -14, .spin = -4},
+      {.tick = 105, .ease = in},
+      {.tick = 109, .ease = out, .lean = 3, .crouch = 8, .squash = 0.95F},
+      {.tick = 122, .ease = out, .y = -14, .spin = 4},
+      {.tick = 132, .ease = in},
+      {.tick = 136, .ease = out, .lean = -3, .crouch = 8, .squash = 0.95F}}, "lp3", addTriumph},
+    {"make", 355, 450, {
+      {0},
+      {.tick = 5, .x = -8, .y = -18, .spin = -12},
+      {.tick = 13, .ease = in, .x = -14, .y = 42, .lean = -8},
+      {.tick = 18, .ease = out, .x = -14, .y = 32, .lean = -4},
+      {.tick = 23, .ease = in, .x = -14, .y = 42},
+      {.tick = 35, .x = -14, .y = 42, .lean = 5, .nod = 3},
+      {.tick = 65, .x = -14, .y = 42, .lean = -2},
+      {.tick = 95, .x = -14, .y = 42, .lean = 5, .nod = 3}}, "lp4", dust(14)},
+    {"bikkuri", 451, 461, {
+      {.squash = 0.88F},
+      {.tick = 4, .ease = out, .x = -10, .y = -34, .lean = -10, .squash = 1.1F},
+      {.tick = 10, .ease = in, .x = -16, .lean = -9}}},
+    {"gennari", 462, 540, {
+      {.crouch = 6},
+      {.tick = 6, .ease = back, .lean = -8, .squash = 1.06F},
+      {.tick = 29, .lean = -8, .squash = 1.05F},
+      {.tick = 38, .ease = bounce, .lean = 15, .nod = 8, .crouch = 12, .squash = 0.92F},
+      {.tick = 58, .lean = 19, .nod = 11, .crouch = 14, .squash = 0.92F},
+      {.tick = 78, .lean = 14, .nod = 6, .crouch = 10, .squash = 0.95F}}},
+    // These two are the idle with a recoil before it.
+    {"recoil", 541, 572, {
+      {.x = -8, .lean = 10, .squash = 0.86F},
+      {.tick = 5, .ease = out, .x = -44, .y = -34, .spin = -22, .lean = -12},
+      {.tick = 12, .ease = in, .x = -50, .spin = -8, .lean = -8, .crouch = 6},
+      {.tick = 31}}, "ud", dust(13)},
+    {"brace", 573, 604, {
+      {.lean = 6, .crouch = 6},
+      {.tick = 6, .ease = out, .x = -26, .lean = 10, .crouch = 11},
+      {.tick = 16, .x = -24, .lean = 8, .crouch = 9},
+      {.tick = 31}}, "ud", dust(2)},
+  };
+}
+
+std::vector<Change> changes() {
+  return {
+    {70,  {{}, "kibari", {}, {}, {"stand", "lift"}}},
+    {88,  {{}, "proud", {}, {}, {"horse", "horse"}}},
+    {261, {{{}, "close", "he"}, "lowered", {}, {"chest", "chest"}}},
+    {276, {{{}, {}, "o"}, "kibari", {}, {"raise", "raise"}, {"stand", "stand"}}},
+    {286, {{"calm", "toC", "warai"}, "proud", "sparkles", {"Vsign", "hip"}, {"tiptoe", "apart"}}},
+    {360, {{}, {}, "none", {}, {"dangle", "kick"}}},
+    {368, {{"naki", "close", "henahena", "tears"}, "tilted", "make", {"pa", "pa"}, {"sit", "sit"}}},
+    {463, {{"calm", "wide", "jito2"}, "level", "ase", {"offer", "offer"}, {"apart", "apart"}}},
+    {492, {{"naki", "close", "koro", "tears"}, "lowered", "gloom", {"droop", "droop"}, {"shy", "shy"}}},
+  };
+}
+
+std::vector<Pose> poses() {
+  constexpr Label second = "sprigAlert";
+  constexpr Sides easy{"stand", "apart"};
+  constexpr Sides horse{"horse", "horse"};
+  constexpr Parts straining{{"cross", "fierce", "o", "none"}, "kibari", "none", {"kibari", "kibari"}, horse};
+  return {
+    {"normal",   "ud",      {{"calm", "toR", "close", "none"}, "level", "none", {"pa", "pa"}, {"stand", "stand"}}},
+    {"Fpose",    "ud",      {{"cross", "toR", "he", "none"}, "proud", "none", {"gu", "palm"}, horse, second}},
+    {"Bstart",   "kamae",   {{"cross", "fierce", "he", "none"}, "level", "none", {"gu", "sashi"}, easy}},
+    {"kibari",   "pup",     straining},
+    {"tempai",   "tempai",  straining},
+    {"kougeki1", {},        {{"cross", "fierce", "wao"}, {}, {}, {"gu", "sashi"}}},
+    {"kougeki2", bodiless},
+    {"guard",    "brace",   {{"cross", "fierce", "o", "none"}, "kibari", "guard", {"chest", "thrust"}, horse, second}},
+    {"kurau",    "recoil",  {{"naki", "hurt", "henahena", "none"}, "yarare", "dizzy", {"flail", "flail"}, {"apart", "lift"}, second}},
+    {"koutyaku", {},        {{"calm", "dayoon", "jito1"}, "level", "ase"}},
+    {"chombo",   "gennari"},
+    {"Vsign",    "Vsign",   straining},
+    {"make",     "make",    {{"naki", "hurt", "koro", "none"}, "yarare", "none", {"flail", "flail"}, easy}},
+    {"kaiwa1",   "ud",      {{"calm", "toR", "paku1", "none"}, "level", "none", {"hip", "offer"}, easy, second}},
+    {"kaiwa2",   "ud",      {{"cross", "toR", "close", "none"}, "proud", "none", {"gu", "pa"}, easy, second}},
+    {"kaiwa3",   "ud",      {{"calm", "toR", "close", "none"}, "tilted", "none", {"pa", "pa"}, easy, second}},
+    {"kaiwa4",   "ud",      {{"cross", "close", "jito2", "none"}, "proud", "none", {"hip", "sashi"}, easy, second}},
+    {"kaiwa5",   "ud",      {{"naki", "close", "jito2", "none"}, "tilted", "ase", {"pa", "sashi"}, easy, second}},
+    {"jito1",    "ud",      {{"cross", "dayoon", "jito1", "none"}, "level", "none", {"pa", "pa"}, easy, second}},
+    {"jito2",    "ud",      {{"calm", "dayoon", "jito2", "none"}, "level", "ase", {"droop", "droop"}, easy, second}},
+    {"jito3",    "ud",      {{"cross", "dayoon", "he", "none"}, "tilted", "none", {"hip", "hip"}, easy, second}},
+    {"jito4",    "ud",      {{"naki", "dayoon", "henahena", "none"}, "lowered", "ase", {"droop", "droop"}, easy, second}},
+    {"asesashi", "ud",      {{"cross", "close", "jito2", "none"}, "level", "ase", {"pa", "sashi"}, easy, second}},
+    {"odoroki",  "bikkuri", {{"calm", "wide", "wao", "none"}, "kibari", "surprise", {"offer", "offer"}, {"stand", "tiptoe"}}},
+    {"ikari",    "ud",      {{"cross", "dayoon", "jito1", "none"}, "level", "ikari", {"hip", "hip"}, {"apart", "tap"}, second}},
+    {"ikari2",   "ud",      {{"cross", "dayoon", "jito1", "none"}, "kibari", "ikari", {"gu", "sashi"}, {"apart", "apart"}, second}},
+  };
+}
+
+/// Two punches and a rising kick, which turns into a back flip home.
+Body attackBody() {
+  using enum Ease;
+  return {
+    {{"kougeki", 1, 40, {
+      {.crouch = 6},
+      {.tick = 4, .ease = out, .x = -26, .lean = -12, .crouch = 15, .squash = 0.92F},
+      {.tick = 10, .ease = in, .x = reach + 14, .y = -8, .lean = 20, .nod = -12, .squash = 0.94F},
+      {.tick = 12, .x = reach + 26, .lean = 12, .nod = -8, .crouch = 8},
+      {.tick = 14, .x = reach + 34, .y = -28, .spin = -18, .lean = -10},
+      {.tick = 17, .ease = linear, .x = reach + 14, .y = -70, .spin = -50},
+      {.tick = 24, .ease = linear, .x = 290, .y = -120, .spin = -200},
+      {.tick = 29, .ease = linear, .x = 110, .y = -80, .spin = -310},
+      {.tick = 33, .ease = linear, .spin = -360},
+      {.tick = 35, .ease = out, .spin = -360, .lean = 9, .crouch = 15, .squash = 0.9F},
+      {.tick = 39, .spin = -360, .crouch = 2}}, {}, slipstream(6, 11)}},
+    {{1,  {{"cross", "fierce", "he", "none"}, "kibari", "none", {"gu", "gu"}, {"horse", "horse"}, "sprigAlert"}},
+     {6,  {{}, "rushing", {}, {}, {"trail", "lift"}}},
+     {10, {{{}, {}, "wao"}, {}, {}, {"gu", "back"}}},
+     {13, {{}, {}, {}, {"gu", "thrust"}, {"horse", "horse"}}},
+     {15, {{}, {}, {}, {"back", "gu"}, {"dangle", "kick"}}},
+     {17, {{}, {}, "back", {"back", "back"}}},
+     {27, {{{}, "toR", "close"}, "kibari", "none", {"gu", "palm"}, {"horse", "horse"}}}}};
+}
+// clang-format on
+
+}  // namespace
+
+const Design& rumikaDesign() {
+  static const Design design{"SDrua", rig(), {segments(), changes(), {{"lp3", 300}, {"lp4", 390}}}, poses()};
+  return design;
+}
+
+const Body& rumikaAttack() {
+  static const Body body = attackBody();
+  return body;
+}
+
+}  // namespace rumika::puppet

@@ -1,0 +1,162 @@
+#include "content/timelines/puppets/strips.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/timelines/puppets/look_up.hpp"
+
+namespace rumika::puppet {
+namespace {
+
+/// Angles from hanging straight down, each joint's from the one before; outward is negative.
+struct Gesture {
+  Label label;
+  float shoulder;
+  float elbow;
+  float wrist;
+  std::string_view hand;
+  float wave = 3;  ///< How far the forearm swings to and fro.
+  int period = 120;
+};
+
+constexpr Gesture gestures[] = {
+    {"pa", -16, -8, 0, "handOpen"},
+    {"gu", -52, 112, 0, "handFist", 5, 60},
+    {"sashi", -84, -8, 0, "handPoint", 3, 40},
+    {"kibari", -38, -78, 0, "handFist", 4, 8},
+    {"back", -92, 0, 0, "handFist", 0},
+    {"Vsign", -88, -48, 0, "handVee", 7, 40},
+    {"palm", -66, -32, -46, "handOpen", 6, 60},
+    {"hip", -50, 92, 0, "handFist", 1},
+    {"chest", -18, 112, 0, "handFist", 2},
+    {"fidget", -10, 100, 0, "handPoint", 7, 30},
+    {"offer", -34, -58, -14, "handOpen", 9, 70},
+    {"shield", -62, -92, 0, "handFist", 2, 8},
+    {"flail", -104, -24, 0, "handOpen", 22, 14},
+    {"raise", -112, -34, 0, "handFist", 5, 30},
+    {"scratch", -112, -72, 0, "handOpen", 9, 16},
+    {"droop", -5, 2, 0, "handOpen", 3, 80},
+    {"thrust", -90, 0, -62, "handOpen", 0},
+    {"fan", -66, -52, -16, "handFan", 11, 44},
+    {"fanOut", -96, 0, 0, "handFan", 4, 20},
+    {"ladle", -28, -58, 8, "handLadle"},
+    {"ladleUp", -92, -44, 30, "handLadle", 6, 16},
+    {"ladleDown", -80, 0, 66, "handLadle", 0},
+};
+
+struct Step {
+  Label label;
+  float hip;
+  float knee;
+  float foot;  ///< From flat on the ground, toes down.
+  bool planted = true;
+  float tap = 0;  ///< How far the foot beats time.
+};
+
+constexpr Step steps[] = {
+    {"stand", -3, 2, 0},
+    {"apart", -17, 11, 0},
+    {"horse", -42, 36, 0},
+    {"shy", 9, -20, 0},
+    {"tap", -14, 8, -12, true, 12},
+    {"tiptoe", -12, 26, 24},
+    {"lift", -78, 98, 28, false},
+    {"kick", -96, 0, -72, false},
+    {"trail", -40, -38, 80, false},
+    {"dangle", -12, 14, 38, false, 5},
+    {"sit", -78, -6, -70, false, 3},
+};
+
+/// Swings a joint into place from part of the way there.
+void bend(Layer& joint, float angle, float from, int ticks) {
+  joint.turn({{1, angle * from}, {ticks, angle, Ease::back}}, Clock::entry);
+}
+
+float heightOf(float length, float degrees) {
+  return length * std::cos(degrees * 0.0174533F);
+}
+
+/// Shows a layer only while the eyes are shut, or only while they are open.
+void blink(Layer& layer, bool shut, int phase) {
+  const float closed = shut ? 1 : 0;
+  const float open = 1 - closed;
+  Keyframes keys{{0, open}};
+  for (const int tick : {170, 380, 396}) {
+    keys.insert(keys.end(), {{tick, closed, Ease::jump}, {tick + 6, open, Ease::jump}});
+  }
+  keys.emplace_back(440, open);
+  layer.animate({Channel::alpha, Clock::loop, keys, phase});
+}
+
+}  // namespace
+
+Timeline strip(Labels labels, const std::function<void(Label, Timeline&, const Layer&)>& dress) {
+  Timeline t = Timeline::still(std::max(1, static_cast<int>(labels.size())));
+  int frame = 0;
+  for (const Label label : labels) {
+    t.label(label, ++frame);
+    if (label != "none") dress(label, t, t.group().onFrame(frame));
+  }
+  return t;
+}
+
+Timeline pictureStrip(const Rig& rig, std::string_view sheet, Labels labels) {
+  return strip(labels, [&](Label label, Timeline& t, const Layer& look) {
+    t.picture(rig.picture(label, sheet)).in(look);
+  });
+}
+
+Timeline eyeStrip(const Rig& rig, Labels labels) {
+  const int phase = static_cast<int>(rig.hipHeight * 37);  // No two fighters blink together.
+  return strip(labels, [&](Label label, Timeline& t, const Layer& look) {
+    Layer& eyes = t.picture(rig.picture(label, "eye")).in(look);
+    if (label == "close" || label == "happy" || label == "hurt") return;
+    blink(eyes, false, phase);
+    blink(t.picture(rig.picture("close", "eye")).in(look), true, phase);
+  });
+}
+
+Timeline mouthStrip(const Rig& rig, std::string_view sheet, Labels labels) {
+  Timeline t(syllableFrames * static_cast<int>(labels.size()));
+  Layer& ajar = t.picture(rig.picture("ajar", sheet));
+  int first = 1;
+  for (const Label label : labels) {
+    const int opens = first + syllableFrames / 2;
+    t.label(label, first);
+    t.picture(rig.picture(label, sheet)).during(first, opens - 1);
+    first += syllableFrames;
+    ajar.during(opens, first - 1);
+  }
+  return t;
+}
+
+Timeline armStrip(const Rig& rig, Labels labels) {
+  return strip(labels, [&](Label label, Timeline& t, const Layer& look) {
+    const Gesture& gesture = lookUp(gestures, label);
+    const bool blow = gesture.wave == 0;
+    Layer& upper = t.picture(rig.picture("upperArm")).in(look);
+    bend(upper, gesture.shoulder, blow ? 0.9F : 0.6F, 9);
+    Layer& elbow = t.group().in(upper).at(0, rig.upperArm);
+    bend(elbow, gesture.elbow, 0.5F, 12);
+    elbow.sway(Channel::turn, -gesture.wave, gesture.wave, gesture.period);
+    if (rig.hands) t.picture(rig.picture(gesture.hand)).in(elbow).at(0, rig.forearm).turned(gesture.wrist);
+    t.picture(rig.picture("forearm")).in(elbow);
+  });
+}
+
+Timeline legStrip(const Rig& rig, float side, Labels labels) {
+  return strip(labels, [&](Label label, Timeline& t, const Layer& look) {
+    const Step& step = lookUp(steps, label);
+    const float shinAngle = step.hip + step.knee;
+    const float rise = rig.thigh + rig.shin - heightOf(rig.thigh, step.hip) - heightOf(rig.shin, shinAngle);
+    const Layer& thigh =
+        t.picture(rig.picture("thigh")).in(look).at(0, step.planted ? rise : 0).turned(side * step.hip);
+    const Layer& knee = t.group().in(thigh).at(0, rig.thigh).turned(side * step.knee);
+    Layer& shoe =
+        t.picture(rig.picture("shoe")).in(knee).at(0, rig.shin).turned(step.foot - side * shinAngle);
+    if (step.tap != 0) shoe.sway(Channel::turn, -step.tap, step.tap, step.planted ? 20 : 110);
+    t.picture(rig.picture("shin")).in(knee);
+  });
+}
+
+}  // namespace rumika::puppet

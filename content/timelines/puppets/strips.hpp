@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "content/timelines/puppets/design.hpp"
+
+/// A strip is the timeline of one part of a figure, with a label for each look that the part can take.
+namespace rumika::puppet {
+
+using Labels = std::span<const Label>;
+
+/// A still strip whose looks are drawn by `dress(label, timeline, group)`. The label "none" is empty.
+Timeline strip(Labels labels, const std::function<void(Label, Timeline&, const Layer&)>& dress);
+
+/// The pictures of those names in one of the rig's sheets.
+Timeline pictureStrip(const Rig& rig, std::string_view sheet, Labels labels);
+/// Open eyes blink.
+Timeline eyeStrip(const Rig& rig, Labels labels);
+/// Each label starts `syllableFrames` frames.
+Timeline mouthStrip(const Rig& rig, std::string_view sheet, Labels labels);
+/// A right arm, from the shoulder; a left arm is its mirror image.
+Timeline armStrip(const Rig& rig, Labels labels);
+/// A leg, from the hip. `side` is 1 for the right and -1 for the left.
+Timeline legStrip(const Rig& rig, float side, Labels labels);
+
+/// The face's strips, to be placed in a head.
+struct FaceStrips {
+  Timeline mayu;
+  Timeline eye;
+  Timeline kuchi;
+  Timeline yum;
+  Timeline drawing;
+};
+
+/// The head, from the neck. It plays from a label to a stop, swinging into that carriage.
+Timeline headStrip(const Rig& rig, Labels labels, FaceStrips face);
+/// What trails from the back, from the hips; it has the labels of the head.
+Timeline tailStrip(const Rig& rig, Labels labels);
+
+}  // namespace rumika::puppet
