@@ -7,4 +7,7 @@ file(GLOB sources CONFIGURE_DEPENDS platform/gl/*.cpp platform/desktop/*.cpp)
 add_library(rumika_desktop STATIC ${sources})
 target_link_libraries(rumika_desktop PUBLIC rumika_game PkgConfig::desktop)
 
+add_executable(rumika app/desktop_main.cpp)
+target_link_libraries(rumika PRIVATE rumika_desktop)
+
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content/audio ${PROJECT_BINARY_DIR}/audio SYMBOLIC)

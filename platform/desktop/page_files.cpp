@@ -7,7 +7,6 @@
 
 #include "platform/desktop/files.hpp"
 #include "platform/display/atlas.hpp"
-#include "platform/owned.hpp"
 
 namespace rumika {
 
@@ -19,19 +18,24 @@ PageFiles::PageFiles(std::filesystem::path folder) : folder_(std::move(folder)) 
   }
 }
 
-bool PageFiles::upload(int page) {
-  const std::filesystem::path file = folder_ / atlas::pages()[static_cast<std::size_t>(page)].file;
-  const std::string bytes = contentsOf(file);
+Bitmap PageFiles::read(int page) const {
+  const auto& [name, width, height] = atlas::pages()[static_cast<std::size_t>(page)];
+  const std::string bytes = contentsOf(folder_ / name);
+  Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height) * 4)};
 
   WebPDecoderConfig decoder{};
-  decoder.output.colorspace = MODE_rgbA;  // Premultiplied.
-  const Owned<WebPDecBuffer, WebPFreeDecBuffer> pixels(&decoder.output);
-  if (WebPDecode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &decoder) !=
-      VP8_STATUS_OK) {
-    throw std::runtime_error("a picture file is damaged: " + file.string());
+  decoder.output.colorspace = MODE_rgbA;
+  decoder.output.is_external_memory = 1;
+  decoder.output.u.RGBA = {bitmap.pixels.data(), width * 4, bitmap.pixels.size()};
+  if (WebPDecode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &decoder) != VP8_STATUS_OK) {
+    throw std::runtime_error("a picture file is damaged: " + (folder_ / name).string());
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels->width, pixels->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels->u.RGBA.rgba);
+  return bitmap;
+}
+
+bool PageFiles::upload(int page) {
+  const Bitmap bitmap = read(page);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/gl/page_cache.hpp"
+#include "platform/services/device.hpp"
 
 namespace rumika {
 
@@ -11,6 +12,8 @@ class PageFiles final : public PageSource {
  public:
   explicit PageFiles(std::filesystem::path folder);
 
+  /// Premultiplied.
+  Bitmap read(int page) const;
   bool upload(int page) override;
 
  private:

@@ -65,6 +65,16 @@ View Window::pointerView() const {
   return View::fitted(size.x, size.y);
 }
 
+void Window::setIcon(Bitmap icon) {
+  const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+  SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+bool Window::isMinimised() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
 void Window::present() {
   SDL_GL_SwapWindow(window_.get());
 }

@@ -4,6 +4,7 @@
 
 #include "platform/gl/view.hpp"
 #include "platform/owned.hpp"
+#include "platform/services/device.hpp"
 
 namespace rumika {
 
@@ -20,8 +21,9 @@ class Window {
   /// For the mouse, whose coordinates are coarser than pixels on a dense display.
   View pointerView() const;
 
+  void setIcon(Bitmap icon);
+  bool isMinimised() const;
   void present();
-  SDL_Window* handle() const { return window_.get(); }
 
  private:
   struct Video {

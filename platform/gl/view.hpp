@@ -24,6 +24,9 @@ struct View {
     return fitted(width, height, {0, 0, static_cast<float>(width), static_cast<float>(height)});
   }
 
+  /// The game area alone, one pixel to a unit.
+  static constexpr View ofGameArea() { return {static_cast<int>(gameArea.width), static_cast<int>(gameArea.height)}; }
+
   constexpr Point toGame(Point pixel) const { return (pixel - origin) * (1 / pixelsPerUnit); }
 };
 

@@ -12,7 +12,7 @@ namespace rumika {
 
 enum class Key { back, other };
 
-/// Opaque pixels, four bytes each (red, green, blue, 255), the top row first.
+/// Four bytes to a pixel (red, green, blue, alpha), the top row first.
 struct Bitmap {
   int width = 0;
   int height = 0;
@@ -43,6 +43,9 @@ class ShareSheet {
   virtual ~ShareSheet() = default;
 
   virtual void share(std::string_view text, const Bitmap& image) = 0;
+
+  /// A device with no share sheet saves the image and copies the text instead, and then reports here.
+  std::function<void(bool saved)> onSavedInstead;
 };
 
 }  // namespace rumika

@@ -49,10 +49,10 @@ std::vector<BakedPage> readEntry(const fs::path& entry) {
   return pages;
 }
 
-void writeEntry(const fs::path& entry, const std::vector<Drawing>& drawings) {
+void writeEntry(const fs::path& entry, const std::vector<Drawing>& drawings, Compression compression) {
   const std::vector<PackedPage> pages = pack(drawings);
   const std::vector<std::string> files =
-      mapInParallel(pages, [](const PackedPage& page) { return page.compose().encode(!page.background); });
+      mapInParallel(pages, [&](const PackedPage& page) { return page.compose().encode(compression); });
 
   const fs::path draft = entry.string() + "." + std::to_string(getpid());
   fs::create_directories(draft);
@@ -66,10 +66,10 @@ void writeEntry(const fs::path& entry, const std::vector<Drawing>& drawings) {
 
 }  // namespace
 
-std::vector<BakedPage> Cache::pages(const std::string& sources,
+std::vector<BakedPage> Cache::pages(const std::string& sources, Compression compression,
                                     const std::function<std::vector<Drawing>()>& draw) const {
   const fs::path entry = folder_ / digest(recipe_ + sources);
-  if (!fs::exists(entry)) writeEntry(entry, draw());
+  if (!fs::exists(entry)) writeEntry(entry, draw(), compression);
   return readEntry(entry);
 }
 

@@ -32,7 +32,7 @@ class Cache {
   Cache(fs::path folder, std::string recipe) : folder_(std::move(folder)), recipe_(std::move(recipe)) {}
 
   /// The pages made from `sources`. They are drawn, packed and encoded only if the cache lacks them.
-  std::vector<BakedPage> pages(const std::string& sources,
+  std::vector<BakedPage> pages(const std::string& sources, Compression compression,
                                const std::function<std::vector<Drawing>()>& draw) const;
 
  private:

@@ -21,12 +21,12 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
   return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-WebPConfig encoding(bool lossless) {
+WebPConfig encoding(Compression compression) {
   WebPConfig config;
   if (!WebPConfigInit(&config)) throw std::runtime_error("libwebp is of the wrong version");
-  config.lossless = lossless;
-  config.method = lossless ? 2 : 3;
-  config.quality = lossless ? 25 : 90;  // Without loss, this is the effort spent.
+  config.lossless = compression == Compression::lossless;
+  config.method = 4;
+  config.quality = config.lossless ? 50 : 82;  // Without loss, this is the effort spent.
   config.use_sharp_yuv = 1;
   return config;
 }
@@ -86,7 +86,7 @@ void Image::place(const Image& source, int x, int y, Box cell) {
   }
 }
 
-std::string Image::encode(bool lossless) const {
+std::string Image::encode(Compression compression) const {
   std::vector<std::uint32_t> straight(pixels_.size());
   std::transform(pixels_.begin(), pixels_.end(), straight.begin(), unpremultiplied);
 
@@ -102,7 +102,7 @@ std::string Image::encode(bool lossless) const {
     return 1;
   };
   const Owned<WebPPicture, WebPPictureFree> workspace(&picture);
-  const WebPConfig config = encoding(lossless);
+  const WebPConfig config = encoding(compression);
   if (!WebPEncode(&config, &picture)) throw std::runtime_error("cannot encode a page");
   return bytes;
 }

@@ -19,6 +19,8 @@ struct Box {
   int height = 0;
 };
 
+enum class Compression { lossless, lossy };
+
 /// Premultiplied pixels, each 0xAARRGGBB.
 class Image {
  public:
@@ -39,8 +41,8 @@ class Image {
   /// Copies `source` to (x, y) and repeats its edge pixels out to the sides of `cell`.
   void place(const Image& source, int x, int y, Box cell);
 
-  /// The bytes of a WebP file.
-  std::string encode(bool lossless) const;
+  /// The bytes of a WebP file, whose alpha is exact either way.
+  std::string encode(Compression compression) const;
 
  private:
   std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }

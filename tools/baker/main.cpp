@@ -47,7 +47,9 @@ std::vector<Drawing> drawFile(const SvgFile& file) {
 std::vector<BakedPage> bakeGroup(const Cache& cache, const Group& group) {
   std::string sources;
   for (const auto& [name, text] : group.files) sources.append(name).append(digest(text));
-  return cache.pages(sources, [&] {
+  // The shared group holds the tiles, which the player looks at most, and the white of every plain fill.
+  const Compression compression = group.name == "common" ? Compression::lossless : Compression::lossy;
+  return cache.pages(sources, compression, [&] {
     std::vector<Drawing> all;
     for (auto& drawings : mapInParallel(group.files, drawFile)) {
       std::move(drawings.begin(), drawings.end(), std::back_inserter(all));
@@ -65,7 +67,7 @@ std::vector<BakedPage> bakeGlyphs(const Cache& cache, const fs::path& content) {
 
   std::string sources;
   for (const char32_t code : codes) sources.append(std::to_string(code)).append(" ");
-  return cache.pages(sources, [&] { return drawGlyphs(codes); });
+  return cache.pages(sources, Compression::lossless, [&] { return drawGlyphs(codes); });
 }
 
 void bake(const fs::path& project, const fs::path& output, const fs::path& cacheFolder) {

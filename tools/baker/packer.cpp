@@ -93,7 +93,7 @@ std::vector<PackedPage> pack(const std::vector<Drawing>& drawings) {
     }
     if (image.width() * image.height() >= smallestBackground && image.opaque()) {
       std::vector alone{&drawing};
-      pages.emplace_back(fillPage(alone)).background = true;
+      pages.push_back(fillPage(alone));
     } else {
       sprites.push_back(&drawing);
     }

@@ -16,15 +16,14 @@ struct Placement {
 struct PackedPage {
   int width = 0;
   int height = 0;
-  /// The page is one large opaque picture, which lossy compression suits.
-  bool background = false;
   std::vector<Placement> placements;
 
   Image compose() const;
 };
 
 /// Lays the drawings out on as few and as small pages as it can, each padded with its own edge so that no
-/// neighbour shows when a page is sampled at down to a quarter of its size.
+/// neighbour shows when a page is sampled at down to a quarter of its size. A large opaque picture, a
+/// background, has a page to itself, which is then held only while it is shown.
 std::vector<PackedPage> pack(const std::vector<Drawing>& drawings);
 
 }  // namespace rumika::baker

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/display/atlas.hpp"
+#include "platform/display/quads.hpp"
 
 namespace rumika {
 namespace {
@@ -12,27 +12,11 @@ constexpr int mostColumns = 4;
 constexpr int gutter = 4;
 constexpr std::size_t bytesPerPixel = 4;
 
-Quad upright(const Sprite& sprite, Rect to, std::uint8_t brightness) {
-  const Rect& from = sprite.source;
-  return {{{{{to.x, to.y}, {from.x, from.y}},
-            {{to.right(), to.y}, {from.right(), from.y}},
-            {{to.right(), to.bottom()}, {from.right(), from.bottom()}},
-            {{to.x, to.bottom()}, {from.x, from.bottom()}}}},
-          {brightness, brightness, brightness, 255},
-          sprite.page};
-}
-
 /// Writes in the bottom band, where it covers nothing of the game.
 void addNumber(DrawList& picture, int number) {
-  constexpr Rect plate{0, 584, 96, 56};
-  constexpr float size = 48;
-  picture.push_back(upright(atlas::findPicture("common/white")->sprite, plate, 255));
-  Transform pen{{size, 0}, {0, size}, {14, plate.centre().y}};
-  for (const char digit : std::to_string(number)) {
-    const Glyph& glyph = *atlas::findGlyph(static_cast<char32_t>(digit));
-    picture.push_back(upright(glyph.sprite, pen.bounds(glyph.sprite.bounds), 0));
-    pen.origin.x += glyph.advance * size;
-  }
+  constexpr Rect plate{176, 584, 96, 56};
+  addFill(picture, plate, {});
+  addText(picture, std::to_string(number), {48, {0, 0, 0}, Align::centre}, {{.origin = plate.centre()}});
 }
 
 std::size_t offsetOf(const Bitmap& bitmap, int x, int y) {
