@@ -8,7 +8,8 @@ inline constexpr std::string_view share =
     "【格闘パズル麻雀ゲームアプリ】『ルミカ戦姫2 ~烈風編~』で遊んだよ！ #麻雀 #ルミカ戦姫 #VERIVUVADARU";
 
 // What became of a share, on a device with no share sheet.
-inline constexpr std::string_view shareSaved = "画像を保存して、文をコピーしました\nPicture saved, text copied";
+inline constexpr std::string_view shareSaved =
+    "画像を保存して、文をコピーしました\nPicture saved, text copied";
 inline constexpr std::string_view shareFailed = "画像を保存できませんでした\nThe picture could not be saved";
 
 // What the video advertising service last reported.

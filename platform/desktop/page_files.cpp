@@ -27,7 +27,8 @@ Bitmap PageFiles::read(int page) const {
   decoder.output.colorspace = MODE_rgbA;
   decoder.output.is_external_memory = 1;
   decoder.output.u.RGBA = {bitmap.pixels.data(), width * 4, bitmap.pixels.size()};
-  if (WebPDecode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &decoder) != VP8_STATUS_OK) {
+  if (WebPDecode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &decoder) !=
+      VP8_STATUS_OK) {
     throw std::runtime_error("a picture file is damaged: " + (folder_ / name).string());
   }
   return bitmap;
@@ -35,7 +36,8 @@ Bitmap PageFiles::read(int page) const {
 
 bool PageFiles::upload(int page) {
   const Bitmap bitmap = read(page);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
   return true;
 }
 

@@ -25,7 +25,9 @@ struct View {
   }
 
   /// The game area alone, one pixel to a unit.
-  static constexpr View ofGameArea() { return {static_cast<int>(gameArea.width), static_cast<int>(gameArea.height)}; }
+  static constexpr View ofGameArea() {
+    return {static_cast<int>(gameArea.width), static_cast<int>(gameArea.height)};
+  }
 
   constexpr Point toGame(Point pixel) const { return (pixel - origin) * (1 / pixelsPerUnit); }
 };

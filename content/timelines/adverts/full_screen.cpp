@@ -21,7 +21,14 @@ Timeline advert(int length) {
 const Layer& addStage(Timeline& t, std::string_view ground, Point focus) {
   const Layer& stage = t.group().from(2).clippedTo(gameArea);
   t.picture(ground).in(stage).tint({{2, palette::ink}, {14, Colour::hex(0xa89098)}});
-  t.picture("common/effects/rays").in(stage).at(focus).scaled(2.4F).tinted(palette::gold).faded(0.3F).additive().spin(1500);
+  t.picture("common/effects/rays")
+      .in(stage)
+      .at(focus)
+      .scaled(2.4F)
+      .tinted(palette::gold)
+      .faded(0.3F)
+      .additive()
+      .spin(1500);
   return stage;
 }
 
@@ -71,13 +78,16 @@ void addCountdown(Timeline& t) {
         .with(popIn(first));
   }
   t.picture("common/icons/check").from(watched).at(place).scaled(0.8F).with(stampIn(watched));
-  t.fill({0, 0, screenArea.width, 6}, palette::gold).from(2).at(0, gameArea.bottom()).stretchX({{2, 0}, {watched, 1}});
+  t.fill({0, 0, screenArea.width, 6}, palette::gold)
+      .from(2)
+      .at(0, gameArea.bottom())
+      .stretchX({{2, 0}, {watched, 1}});
 }
 
 /// One dumpling drops into the steamer for each second, and they all hop when it is full.
 void addSteamer(Timeline& t, const Layer& stage) {
-  constexpr Point seats[videoSeconds] = {{-52, -44}, {52, -44}, {-104, -6}, {104, -6}, {0, 4}};
-  const Layer& dish = t.group().in(stage).at(330, 352).with(popIn(4, 14));
+  constexpr Point seats[videoSeconds] = {{-52, -26}, {52, -26}, {-104, 10}, {104, 10}, {0, 24}};
+  const Layer& dish = t.group().in(stage).at(350, 352).with(popIn(4, 14));
   t.picture("adverts/dishes/steamerBack").in(dish);
   int drop = 20;
   for (const Point seat : seats) {
@@ -85,13 +95,17 @@ void addSteamer(Timeline& t, const Layer& stage) {
         .in(dish)
         .from(drop)
         .at(seat)
-        .shiftY({{drop, -420}, {drop + 18, 0, Ease::in}, {watched, 0}, {watched + 8, -36, Ease::out}, {watched + 28, 0, Ease::bounce}})
+        .shiftY({{drop, -420},
+                 {drop + 18, 0, Ease::in},
+                 {watched, 0},
+                 {watched + 8, -36, Ease::out},
+                 {watched + 28, 0, Ease::bounce}})
         .stretchY({{drop + 17, 1.1}, {drop + 20, 0.72}, {drop + 44, 1, Ease::elastic}})
         .sway(Channel::turn, -3, 3, 80, drop);
     drop += ticksPerSecond - 6;
   }
   t.picture("adverts/dishes/steamerFront").in(dish);
-  addSteam(t, dish, {0, -96});
+  addSteam(t, dish, {0, -50});
 }
 
 }  // namespace
@@ -99,28 +113,40 @@ void addSteamer(Timeline& t, const Layer& stage) {
 Timeline teaHouseAdvert() {
   Timeline t = advert(40);
   const Layer& stage = addStage(t, "teahouse/ground", {330, 400});
-  t.picture("portraits/rumika/bustDeadpan").in(stage).at(750, 590).scaled(1.25F).with(slideIn(4, {360, 0}, 16)).with(bob());
+  t.picture("portraits/rumika/bustDeadpan")
+      .in(stage)
+      .at(750, 590)
+      .scaled(1.25F)
+      .with(slideIn(4, {360, 0}, 16))
+      .with(bob());
   const Layer& dish = t.group().in(stage).at(320, 470).with(popIn(8, 14));
   t.picture("adverts/dishes/teaSet").in(dish);
   addSteam(t, dish, {110, -84});
   t.picture("adverts/titles/tea").in(stage).at(320, 140).with(popIn(14, 14));
   addBand(t);
   addHint(t, "タップで閉じる  TAP TO CLOSE").from(ready).with(fadeIn(ready));
-  t.clip("close", closeControl({-closePlace.x, -closePlace.y, screenArea.width, screenArea.height})).from(ready).at(closePlace);
+  t.clip("close", closeControl({-closePlace.x, -closePlace.y, screenArea.width, screenArea.height}))
+      .from(ready)
+      .at(closePlace);
   return t;
 }
 
 Timeline dumplingVideo() {
   Timeline t = advert(watched + 30).label("watched", watched);
-  const Layer& stage = addStage(t, "market/ground", {330, 330});
-  t.picture("portraits/syumai/bust").in(stage).at(790, 590).scaled(1.3F).with(slideIn(4, {360, 0}, 30)).with(bob());
+  const Layer& stage = addStage(t, "market/ground", {350, 330});
+  t.picture("portraits/syumai/bust")
+      .in(stage)
+      .at(790, 590)
+      .scaled(1.3F)
+      .with(slideIn(4, {360, 0}, 30))
+      .with(bob());
   addSteamer(t, stage);
-  t.picture("adverts/titles/dumplings").in(stage).at(380, 100).with(popIn(10, 14));
+  t.picture("adverts/titles/dumplings").in(stage).at(350, 104).with(popIn(10, 14));
   addBand(t);
   addCountdown(t);
   addHint(t, "最後まで見るとごほうび  WATCH FOR A REWARD").during(2, watched - 1);
   addHint(t, "ごほうび獲得！ ×で戻る  REWARD EARNED").from(watched).tinted(palette::gold);
-  t.clip("link", link()).from(ready).at(330, 522);
+  t.clip("link", link()).from(ready).at(350, 522);
   t.clip("close", closeControl(Rect::centred(88, 88))).from(ready).at(closePlace);
   return t;
 }

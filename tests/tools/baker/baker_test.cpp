@@ -78,7 +78,9 @@ TEST(Baker, DrawsAgainOnlyWhenTheSourcesOrTheBakerChange) {
   const TemporaryFolder folder;
   int drawn = 0;
   const auto bake = [&](const char* recipe, const char* sources) {
-    Cache(folder.path(), recipe).pages(sources, Compression::lossy, [&] { return ++drawn, drawGlyphs({U'A'}); });
+    Cache(folder.path(), recipe).pages(sources, Compression::lossy, [&] {
+      return ++drawn, drawGlyphs({U'A'});
+    });
     return drawn;
   };
   EXPECT_THAT((std::vector{bake("1", "a"), bake("1", "a"), bake("1", "b"), bake("2", "a"), bake("1", "a")}),
