@@ -1,12 +1,36 @@
 #pragma once
 
-#include "core/game_root.hpp"
+#include "battleview/win_title_pieces.hpp"
+#include "battleview/yaku_list_display.hpp"
+#include "core/widgets/button.hpp"
+#include "core/widgets/share_button.hpp"
 
 namespace rumika {
 
+/// Has a completed hand scored behind closed shutters, shows what it is worth, and waits for the player's OK.
 class AgariShutterScene : public GameClip {
  public:
   explicit AgariShutterScene(Clip& parent);
+
+  SyougouTitleDisplay title{*this, "title"};
+  SyougouStayAnime titleStay{*this, "titleStay"};
+  SyougouClassDisplay titleClass{*this, "titleClass"};
+  SyougouLoopAnime titleLoop{*this, "titleLoop"};
+  YakuListDisplay yakuList{*this};
+  AgariPointDisplay points{*this};
+  // Both show frame 2 for a chombo.
+  Clip heroine{*this, "heroine"};
+  Clip penalty{*this, "penalty"};
+
+  Clip tumorondis{*this, "tumorondis"};
+  ShareButton sharebtn{*this};
+  Button okbtn{*this, "okbtn"};
+
+ private:
+  void score();
+  void showHand();
+  void showWinningTile();
+  void awaitOk();
 };
 
 }  // namespace rumika

@@ -4,6 +4,7 @@
 
 namespace rumika {
 
+/// The film of a yakuman. The win presentation waits beneath it until it calls back.
 class YakumanCutinAnime : public GameClip {
  public:
   explicit YakumanCutinAnime(Clip& parent);

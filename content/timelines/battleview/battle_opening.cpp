@@ -1,9 +1,172 @@
 #include "content/timelines/battleview/battle_opening.hpp"
 
+#include <array>
+
+#include "content/timelines/battleview/spectacle.hpp"
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/palette.hpp"
+#include "content/timelines/common/widgets.hpp"
+
 namespace rumika::timelines {
+namespace {
+
+constexpr int slam = 9;
+constexpr int versus = 45;
+constexpr int shout = 64;
+constexpr int stamp = 98;
+constexpr int gong = 140;
+constexpr int parting = 154;
+constexpr int length = 170;
+/// The lean of the seam between the two halves, in degrees.
+constexpr float lean = 9;
+
+struct Fighter {
+  std::string_view portrait;
+  Colour colour;
+};
+
+/// In the order of content/art/versus/names.svg.
+constexpr std::array<Fighter, 6> fighters{{{"portraits/rumika/bust", Colour::hex(0xff4a3c)},
+                                           {"portraits/bokujin/bust", Colour::hex(0x3fc79a)},
+                                           {"portraits/yumcha/bust", Colour::hex(0xb47af0)},
+                                           {"portraits/saru/bust", Colour::hex(0x4ab8ee)},
+                                           {"portraits/syumai/bust", Colour::hex(0x58c070)},
+                                           {"portraits/ramow/bust", Colour::hex(0x6672f0)}}};
+
+/// One half of the screen, seen from the middle of the seam. `side` is -1 for the left and 1 for the right.
+/// It appears at frame 2 of the opening, so its entry clock reads one less than the opening's frame.
+Timeline corner(int fighter, float side) {
+  const auto& [portrait, colour] = fighters[fighter];
+  Timeline t;
+  const Layer& leaning = t.group().turned(lean);
+  t.picture("versus/half").in(leaning).scaled(-2 * side, 2).tinted(colour);
+  addRays(t, colour, side < 0 ? 1100 : -1100)
+      .at(side * 270, -30)
+      .scaled(1.7F)
+      .with(fadeIn(14, 20, Clock::entry));
+  t.clip(speedLines({side * 300 - 40, -280, 80, 500}, 9, side < 0 ? -30 : 30))
+      .faded(0.3F)
+      .with(fadeIn(slam, 8, Clock::entry));
+
+  const Layer& figure = t.group()
+                            .at(side * 268, 226)
+                            .scaled(1.42F)
+                            .with(slideIn(side < 0 ? 12 : 24, {side * 520, 0}, 14, Clock::entry))
+                            .shiftX({{30, 0}, {length, side * -22}}, Clock::entry)
+                            .sway(Channel::stretchY, 1, 1.018F, 70, fighter * 20);
+  if (side < 0) {
+    const Keyframes calm{{shout - 2, 1}, {shout - 1, 0}};
+    const Keyframes fierce{{shout - 2, 0}, {shout - 1, 1}};
+    t.picture(portrait).in(figure).fade(calm, Clock::entry);
+    t.picture("portraits/rumika/bustShout")
+        .in(figure)
+        .fade(fierce, Clock::entry)
+        .zoom({{shout - 1, 1.1}, {shout + 14, 1, Ease::out}}, Clock::entry);
+  } else {
+    t.picture(portrait).in(figure);
+  }
+
+  const float inner = -36;
+  const Rect plate{side < 0 ? inner - 600 : inner, 182, 600, 108};
+  t.fill(plate, palette::ink);
+  t.fill({plate.x, plate.y, plate.width, 4}, palette::gold);
+  t.picture("versus/names/" + std::to_string(fighter + 1))
+      .at(side * 220 - 20, 238)
+      .with(slideIn(side < 0 ? 20 : 32, {side * 520, 0}, 12, Clock::entry));
+  t.fill({side < 0 ? -7.0F : 0.0F, -400, 7, 800}, palette::gold).in(leaning);
+  return t;
+}
+
+Timeline opponentCorner() {
+  Timeline pictures = Timeline::still(fighters.size());
+  for (int fighter = 1; fighter < pictures.length(); ++fighter) {
+    pictures.clip(corner(fighter, 1)).onFrame(fighter + 1);
+  }
+  Timeline t;
+  t.clip("tekij", pictures);
+  return t;
+}
+
+Motion slamAndPart(float side) {
+  return [=](Layer& layer) {
+    layer.shiftX({{2, side * 480}, {slam, 0, Ease::linear}}).with(slideOut(parting, {side * 640, 0}, 15));
+  };
+}
+
+Layer& addSeal(Timeline& t, int seal) {
+  return t.picture("versus/seals/" + std::to_string(seal + 1))
+      .at((seal - 1.5F) * 128, seal % 2 == 0 ? -10 : 10);
+}
+
+/// Four seals, one on each beat.
+Timeline stampedCall() {
+  Timeline t(19);
+  for (int seal = 0; seal < 4; ++seal) {
+    const int beat = 2 + 4 * seal;
+    addSeal(t, seal).from(beat - 1).zoom({{beat - 1, 1.9}, {beat + 1, 0.9}, {beat + 5, 1, Ease::back}});
+  }
+  return t;
+}
+
+void addVersusMark(Timeline& t, const Layer& scene) {
+  t.picture("versus/marks/bolt")
+      .in(scene)
+      .during(versus, parting)
+      .turned(lean)
+      .additive()
+      .stretchX(
+          {{0, 1}, {5, -0.8, Ease::jump}, {9, 0.6, Ease::jump}, {14, -1.1, Ease::jump}, {19, 1, Ease::jump}},
+          Clock::loop);
+  addBlast(t, versus, 420, palette::gold).in(scene);
+  t.picture("versus/marks/vs")
+      .in(scene)
+      .during(versus - 6, gong + 8)
+      .with(stampIn(versus - 6))
+      .with(pulse(0.06F, 36))
+      .shiftY({{stamp - 10, 0}, {stamp + 2, -130, Ease::inOut}})
+      .zoom({{stamp - 10, 1}, {stamp + 2, 0.75, Ease::inOut}})
+      .with(popOut(gong));
+}
+
+/// The stamp ends at the gong, where a skip lands, and its seals carry on without their beats.
+void addCall(Timeline& t, const Layer& scene) {
+  const Layer& call =
+      t.group()
+          .in(scene)
+          .at(0, 110)
+          .with(shake(stamp + 1, 7, 20))
+          .zoom({{stamp + 18, 1}, {gong - 1, 0.94}, {gong + 4, 1.25, Ease::out}, {length, 1.5}})
+          .shiftY({{gong - 1, 0}, {gong + 6, -110, Ease::out}})
+          .with(fadeOut(length - 10, 10));
+  addBlast(t, gong, 520, palette::white).in(call);
+  t.clip("stamp", stampedCall()).in(call).during(stamp, gong - 1);
+  for (int seal = 0; seal < 4; ++seal) addSeal(t, seal).in(call).from(gong);
+  t.picture("versus/marks/fight").in(call).from(gong).at(0, 100).with(popIn(gong, 8));
+}
+
+}  // namespace
 
 Timeline battleOpening() {
-  return Timeline();
+  Timeline t(length);
+  t.label("stoppoint", gong);
+
+  t.touchArea(gameArea).from(2);
+  t.fill(gameArea, palette::ink).during(slam, parting).opaque();
+  const Layer& scene = t.group()
+                           .from(2)
+                           .at(gameArea.centre())
+                           .with(shake(slam, 12))
+                           .with(shake(versus, 12))
+                           .with(shake(gong, 10));
+  t.clip(corner(0, -1)).in(scene).with(slamAndPart(-1));
+  t.clip("opponent", opponentCorner()).in(scene).with(slamAndPart(1));
+  addBlast(t, slam, 300, palette::white).in(scene);
+  addVersusMark(t, scene);
+  addCall(t, scene);
+  addFlash(t, versus, 10, 0.5F);
+  addFlash(t, gong, 10, 0.5F);
+  t.clip("skipbtn", skipControl()).during(26, gong - 1);
+  return t;
 }
 
 }  // namespace rumika::timelines

@@ -1,9 +1,140 @@
 #include "content/timelines/battleview/win_presentation.hpp"
 
+#include "content/timelines/battle_layout.hpp"
+#include "content/timelines/battleview/spectacle.hpp"
+#include "content/timelines/battleview/win_titles.hpp"
+#include "content/timelines/battleview/yaku_list.hpp"
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/palette.hpp"
+#include "content/timelines/common/widgets.hpp"
+
 namespace rumika::timelines {
+namespace {
+
+constexpr int slam = 9;
+constexpr int suspense = 30;
+constexpr int opening = 96;
+constexpr int titled = 104;
+constexpr int listed = 136;
+constexpr int handShown = 138;
+constexpr int tileShown = 152;
+constexpr int counted = 188;
+constexpr int length = 210;
+
+constexpr Point titlePlace{696, 92};
+constexpr Rect pointsPlate{452, 364, 488, 124};
+
+/// Frame 1 cheers; frame 2 has seen that the hand is worth nothing.
+Timeline heroine() {
+  Timeline t = Timeline::still(2);
+  const Layer& figure = t.group().scaled(0.7F).sway(Channel::stretchY, 1, 1.02F, 70);
+  t.picture("portraits/rumika/bustShout").in(figure).onFrame(1);
+  t.picture("portraits/rumika/bustDeadpan").in(figure).onFrame(2);
+  return t;
+}
+
+Timeline penaltySeal() {
+  Timeline t = Timeline::still(2);
+  t.picture("win/words/penalty").onFrame(2).turned(-5).with(stampIn(14, 6, Clock::entry));
+  return t;
+}
+
+/// The title lands large in the middle, then makes room for the yaku.
+Layer& addTitlePlace(Timeline& t) {
+  const Point middle = Point{480, 270} - titlePlace;
+  return t.group()
+      .from(titled)
+      .at(titlePlace)
+      .shift({{listed - 4, middle}, {listed + 8, {}, Ease::inOut}})
+      .zoom({{titled, 1.55}, {listed - 4, 1.7}, {listed + 8, 0.96, Ease::inOut}})
+      .with(shake(titled + 5, 12));
+}
+
+void addScore(Timeline& t) {
+  const Layer& title = addTitlePlace(t);
+  t.clip("titleClass", winTitleLight()).in(title);
+  t.clip("title", winTitle()).in(title);
+  t.clip("titleStay", winTitleBlast()).in(title);
+  t.clip("titleLoop", winTitleGlitter()).in(title);
+  t.clip("penalty", penaltySeal()).in(title).from(listed);
+
+  const Layer& plate = t.group().from(listed).with(slideIn(listed + 2, {0, 460}, 14));
+  t.clip("heroine", heroine()).in(plate).at(pointsPlate.centre().x, pointsPlate.y + 44);
+  t.panel("common/panels/lacquer", pointsPlate).in(plate);
+  t.clip("yakuList", yakuList()).from(listed).at(16, 12).with(slideIn(listed, {-460, 0}, 10));
+  t.clip("points", winPoints()).from(counted).at(pointsPlate.centre());
+  addBlast(t, 16, 260, palette::gold, Clock::entry).from(counted).at(pointsPlate.centre());
+}
+
+void addHand(Timeline& t) {
+  const Layer& table = t.group().from(handShown).with(slideIn(handShown, {0, 90}, 10));
+  t.fill({0, 494, gameArea.width, 86}, palette::ink).in(table);
+  t.fill({0, 494, gameArea.width, 2}, palette::gold).in(table);
+  t.clip("tumorondis", Timeline::pictureSet("win/marks"))
+      .from(tileShown)
+      .at(760, 538)
+      .scaled(0.8F)
+      .with(stampIn(tileShown + 6));
+  t.clip("sharebtn", shareButton()).from(tileShown - 1).at(902, 318).with(popIn(tileShown));
+  t.clip("okbtn", button(ButtonCaption::ok)).from(length).at(layout::drawButton).with(pulse());
+}
+
+/// Something behind the doors wants out: they give a little more at each of three knocks.
+Keyframes knocks(float side) {
+  Keyframes keys;
+  for (int knock = 0; knock < 3; ++knock) {
+    const int frame = suspense + 22 * knock;
+    keys.insert(keys.end(),
+                {{frame, 0}, {frame + 4, side * (10 + 12 * knock), Ease::out}, {frame + 20, 0, Ease::in}});
+  }
+  return keys;
+}
+
+void addShutters(Timeline& t) {
+  const Layer& shutters = t.group().during(2, titled + 6).at(480, 0).with(shake(slam, 14));
+  t.fill({-60, 0, 120, gameArea.height}, Colour::hex(0xfff2b8)).in(shutters).during(suspense, opening - 1);
+  for (const float side : {-1.0F, 1.0F}) {
+    const Layer& door =
+        t.group()
+            .in(shutters)
+            .shiftX({{2, side * 440}, {slam, 0}, {slam + 4, side * 14, Ease::out}, {slam + 10, 0, Ease::in}})
+            .shiftX(knocks(side))
+            .with(slideOut(opening, {side * 500, 0}, 12));
+    t.picture("win/door").in(door).scaled(-side, 1);
+    t.picture("win/emblem")
+        .in(door)
+        .at(0, 290)
+        .clippedTo({side < 0 ? -160.0F : 0.0F, 0, 160, gameArea.height});
+  }
+  addBlast(t, slam, 420, palette::gold).in(shutters).at(0, 290);
+
+  const Layer& leak = t.group().in(shutters).during(suspense, opening - 1).at(0, 290).additive();
+  t.picture("common/effects/glow").in(leak).tinted(palette::gold).scaled(0.14F, 8).stretchX(knocks(1));
+  addRays(t, palette::gold, 300).in(leak).zoom({{suspense, 0.8}, {opening, 3.6}}).with(fadeIn(suspense, 50));
+  for (int knock = 0; knock < 3; ++knock)
+    addBlast(t, suspense + 22 * knock + 2, 240 + 110 * knock, palette::gold).in(leak);
+  t.picture("win/omen")
+      .in(shutters)
+      .during(suspense, opening - 1)
+      .at(0, 486)
+      .with(popIn(suspense + 8))
+      .zoom({{suspense, 0.9}, {opening, 1.1}});
+}
+
+}  // namespace
 
 Timeline winPresentation() {
-  return Timeline();
+  Timeline t(length);
+  t.label("skippoint", opening).label("YAKUpoint", opening);
+
+  t.touchArea(gameArea).from(2);
+  t.fill(gameArea, palette::night).from(slam).opaque();
+  t.picture("win/hall").from(opening).scaled(2);
+  addScore(t);
+  addHand(t);
+  addShutters(t);
+  addFlash(t, titled + 5, 10, 0.45F);
+  return t;
 }
 
 }  // namespace rumika::timelines

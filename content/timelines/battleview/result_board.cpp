@@ -1,0 +1,200 @@
+#include "content/timelines/battleview/result_board.hpp"
+
+#include "content/timelines/battleview/spectacle.hpp"
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/palette.hpp"
+#include "content/timelines/common/widgets.hpp"
+
+namespace rumika::timelines {
+namespace {
+
+constexpr int call = 10;
+constexpr int verdict = 100;
+constexpr int billOpens = 166;
+constexpr int lines = 186;
+constexpr int gains = 196;
+
+/// It leaves the fighters in view on either side.
+constexpr Rect bill{238, 150, 484, 420};
+constexpr float linePitch = 50;
+
+/// The referee's call: frame 1 for a knock-out, frame 2 when the hands have run out.
+Timeline backdrop() {
+  Timeline t = Timeline::still(2);
+  for (int frame = 1; frame <= 2; ++frame) {
+    t.picture("common/effects/brush")
+        .onFrame(frame)
+        .scaled(2.3F, 2.7F)
+        .tinted(frame == 1 ? palette::lacquer : Colour::hex(0x3d4f86));
+  }
+  t.clip(speedLines(Rect::centred(960, 170), 8, 26)).faded(0.35F);
+  for (int frame = 1; frame <= 2; ++frame) {
+    t.picture("result/calls/" + std::to_string(frame))
+        .onFrame(frame)
+        .with(stampIn(1, 5, Clock::entry))
+        .zoom({{10, 1}, {90, 1.12}}, Clock::entry);
+  }
+  return t;
+}
+
+Timeline glow() {
+  Timeline t(24);
+  t.stopOn({1});
+  t.picture("common/effects/glow").from(2).scaled(7).additive().with(ripple(2, 2, 22));
+  addBlast(t, 2, 480, palette::white).from(2);
+  return t;
+}
+
+void addVictory(Timeline& t, const Layer& shown) {
+  addRays(t, palette::gold).in(shown).scaled(2.4F).with(popIn(1, 16, Clock::entry));
+  t.clip(confetti(44)).in(shown).at(-680, -380).scaled(1.42F, 1.9F);
+  for (const float side : {-1.0F, 1.0F}) {
+    t.picture("result/laurel")
+        .in(shown)
+        .at(side * 176, 6)
+        .scaled(side, 1)
+        .with(popIn(6, 14, Clock::entry))
+        .sway(Channel::turn, -4 * side, 4 * side, 90);
+  }
+  t.picture("result/verdicts/1").in(shown).with(stampIn(1, 5, Clock::entry)).with(pulse(0.03F));
+}
+
+void addDefeat(Timeline& t, const Layer& shown) {
+  t.picture("common/effects/glow").in(shown).scaled(6, 3).tinted(Colour::hex(0x241a48));
+  t.clip(speedLines(Rect::centred(1200, 1400), 30, -44))
+      .in(shown)
+      .turned(100)
+      .tinted(palette::sky)
+      .faded(0.3F);
+  t.picture("result/verdicts/2")
+      .in(shown)
+      .shiftY({{1, -340}, {30, 0, Ease::bounce}}, Clock::entry)
+      .turn({{34, 0}, {56, 6, Ease::bounce}}, Clock::entry)
+      .with(bob(3, 140));
+}
+
+void addDraw(Timeline& t, const Layer& shown) {
+  t.picture("common/effects/glow").in(shown).scaled(6, 3).tinted(palette::jade);
+  for (const float side : {-1.0F, 1.0F}) {
+    t.picture("common/effects/cloud")
+        .in(shown)
+        .at(side * 240, 40)
+        .scaled(side * 0.9F, 0.9F)
+        .with(slideIn(1, {side * 400, 0}, 24, Clock::entry))
+        .sway(Channel::y, -10 * side, 10 * side, 130);
+  }
+  t.picture("result/verdicts/3")
+      .in(shown)
+      .with(popIn(1, 14, Clock::entry))
+      .sway(Channel::turn, -2.5F, 2.5F, 130);
+}
+
+Timeline verdicts() {
+  Timeline t = Timeline::still(3);
+  addVictory(t, t.group().onFrame(1));
+  addDefeat(t, t.group().onFrame(2));
+  addDraw(t, t.group().onFrame(3));
+  return t;
+}
+
+Timeline bonusLine() {
+  Timeline t = Timeline::still(12);
+  for (int frame = 2; frame <= t.length(); ++frame)
+    t.picture("result/lines/" + std::to_string(frame)).onFrame(frame);
+  t.clip("overkilldis", digits(5)).onFrame(6).at(136, 0).scaled(0.85F);
+  return t;
+}
+
+Timeline bonusLines() {
+  Timeline t;
+  for (int line = 0; line < 4; ++line) {
+    t.clip("h" + std::to_string(line + 1), bonusLine())
+        .at(0, line * linePitch)
+        .with(slideIn(1 + 4 * line, {40, 0}, 10, Clock::entry))
+        .with(fadeIn(1 + 4 * line, 6, Clock::entry));
+  }
+  return t;
+}
+
+Timeline capsule(int delay) {
+  Timeline t = Timeline::still(2);
+  const Layer& won = t.group().onFrame(2).with(popIn(delay, 14, Clock::entry));
+  addRays(t, palette::gold, 500).in(won).scaled(0.3F);
+  t.clip("naka", Timeline::pictureSet("common/capsules"))
+      .in(won)
+      .scaled(0.9F)
+      .sway(Channel::turn, -6, 6, 80, delay);
+  return t;
+}
+
+void addGain(Timeline& t, std::string_view name, std::string_view icon, Point place, int delay) {
+  t.picture(icon).from(gains).at(place).scaled(0.8F).with(popIn(delay, 12, Clock::entry));
+  t.picture("result/plus").from(gains).at(place + Point{44, 0}).with(popIn(delay, 12, Clock::entry));
+  t.clip(name, digits(4)).from(gains).at(place + Point{116, 0}).with(stampIn(delay, 6, Clock::entry));
+}
+
+/// The battle's pay, made out like a tea-house bill.
+void addBill(Timeline& t) {
+  const Layer& sheet = t.group().from(billOpens).with(slideIn(billOpens, {0, 440}, 18));
+  t.panel("common/panels/paper", bill).in(sheet);
+  const float firstLine = bill.y + 56;
+  for (int line = 0; line < 4; ++line) {
+    t.fill({bill.x + 38, firstLine + (line + 0.5F) * linePitch, bill.width - 76, 2}, Colour::hex(0xd9c49a))
+        .in(sheet);
+  }
+  const Rect tray{bill.x + 26, bill.y + 246, bill.width - 52, 144};
+  t.panel("common/panels/night", tray).in(sheet);
+  t.clip("naiyou", bonusLines()).from(lines).at(bill.centre().x, firstLine);
+
+  addGain(t, "getEXPdis", "common/icons/exp", {tray.x + 46, tray.y + 45}, 8);
+  addGain(t, "getZUKtdis", "common/icons/coin", {tray.x + 46, tray.y + 100}, 14);
+  for (int slot = 0; slot < 2; ++slot) {
+    const Point place{tray.x + 276 + 94 * slot, tray.centre().y};
+    t.picture("result/saucer").in(sheet).at(place + Point{0, 42});
+    t.clip("gtya" + std::to_string(slot + 1), capsule(22 + 8 * slot)).from(gains).at(place);
+  }
+}
+
+Timeline reviewPrompt() {
+  Timeline t(9);
+  addShade(t, 2, 9).with(fadeIn(2, 6));
+  const Layer& window = t.group().from(2).at(480, 330).with(popIn(2, 7));
+  t.picture("portraits/rumika/bust").in(window).at(0, -96).scaled(0.62F);
+  t.panel("common/panels/paper", Rect::centred(500, 240)).in(window);
+  t.text("初勝利、おめでとう！\nよければ感想を聞かせてね。", {26, palette::ink, Align::centre})
+      .in(window)
+      .at(0, -70);
+  t.text("Enjoying the game? Leave a review!", {18, palette::ink, Align::centre}).in(window).at(0, 0);
+  t.clip("nobtn", button(ButtonCaption::noThanks, ButtonColour::back)).in(window).at(-96, 60);
+  t.clip("reviewbtn", button(ButtonCaption::review)).in(window).at(96, 60);
+  return t;
+}
+
+}  // namespace
+
+Timeline resultBoard() {
+  Timeline t(gains);
+  addShade(t, 2, gains, 0.55F).fade({{2, 0}, {call, 1}, {billOpens, 1}, {lines, 0.6}});
+  t.clip("sb", backdrop())
+      .during(call, verdict - 1)
+      .at(gameArea.centre())
+      .turned(-5)
+      .with(shake(call + 4, 12))
+      .with(slideOut(verdict - 12, {1100, -96}, 12));
+  t.clip("siropika", glow()).from(call).at(gameArea.centre());
+
+  t.fill({0, 496, gameArea.width, 84}, palette::ink).from(billOpens).with(fadeIn(billOpens));
+  t.fill({0, 494, gameArea.width, 2}, palette::gold).from(billOpens).with(fadeIn(billOpens));
+  t.clip("winlose", verdicts())
+      .from(verdict)
+      .at(480, 78)
+      .shiftY({{billOpens - 10, 190}, {billOpens + 10, 0, Ease::inOut}})
+      .zoom({{verdict, 1.2}, {billOpens - 10, 1.32}, {billOpens + 10, 0.8, Ease::inOut}});
+  addBill(t);
+  t.clip("sharebtn", shareButton()).from(gains).at(64, 538).with(popIn(1, 12, Clock::entry));
+  t.clip("backbtn", button(ButtonCaption::back)).from(gains).at(876, 538).with(pulse());
+  t.clip("rwdis", reviewPrompt()).from(gains);
+  return t;
+}
+
+}  // namespace rumika::timelines
