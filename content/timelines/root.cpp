@@ -6,7 +6,7 @@
 #include "content/timelines/battleview/yakuman_cutin.hpp"
 #include "content/timelines/boards/battle_board.hpp"
 #include "content/timelines/boards/last_draw_scene.hpp"
-#include "content/timelines/boards/ron_cutin.hpp"
+#include "content/timelines/boards/win_cutins.hpp"
 #include "content/timelines/common/grounds.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/menu/opening_holder.hpp"

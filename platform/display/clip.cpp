@@ -163,6 +163,7 @@ void Clip::enter() {
   if (parent_ != nullptr) parent_->hasFreshChildren_ = true;
   frame_ = timeline_.firstFrame();
   x_ = 0;
+  y_ = 0;
   text_.clear();
   touchHandlers_.fill(nullptr);
   tickHandler_ = nullptr;

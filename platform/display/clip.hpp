@@ -65,8 +65,9 @@ class Clip {
   /// Present and not hidden, as are all its ancestors.
   bool isVisible() const;
 
-  /// Shifts it sideways from where its parent's timeline puts it.
+  // Shifts from where its parent's timeline puts it.
   void setX(float x) { x_ = x; }
+  void setY(float y) { y_ = y; }
   float x() const { return x_; }
 
   // Handlers. Attaching one replaces the one before, and all are lost when the clip enters afresh.
@@ -141,6 +142,7 @@ class Clip {
   /// Counts arrivals and departures, so that an action can tell when another has overtaken it.
   unsigned changes_ = 0;
   float x_ = 0;
+  float y_ = 0;
   std::vector<Slot> slots_;
   std::vector<int> stops_;
   std::vector<std::pair<int, Action>> actions_;

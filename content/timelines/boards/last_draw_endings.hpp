@@ -4,6 +4,10 @@
 
 namespace rumika::timelines {
 
-Timeline ronCutin();
+/// For a `LastTumoFailAnime`.
+Timeline lastDrawFailure();
+
+/// For a `VideoOfferWindow`.
+Timeline videoOffer();
 
 }  // namespace rumika::timelines

@@ -1,0 +1,52 @@
+#include "boards/norma_reach_window.hpp"
+
+#include "boards/pai_stage_board.hpp"
+
+namespace rumika {
+
+namespace {
+
+constexpr int riichiCost = 2000;
+constexpr int markHidden = 1;
+constexpr int markShown = 2;
+
+}  // namespace
+
+NormaReachWindow::NormaReachWindow(Clip& parent) : GameClip(parent, "normadisw") {
+  stopOn({1, 13, "none"});
+  on("p1", [this] { win.sockets.stopAt(root().selectablecount); });
+  on(13, [this] {
+    win.windows.wf.playFrom(2);
+    setUpButton();
+  });
+  on("p2", [this] { win.windows.wf.stopAt(1); });
+  on(24, [this] { stopAt(1); });
+}
+
+bool NormaReachWindow::riichiOnOffer() const {
+  const GameRoot& game = root();
+  return game.tlimitcount + game.selectablecount == StageRecord::fullHand && game.ruaSKILLP >= riichiCost &&
+         game.menzenable && !game.reachkaketa;
+}
+
+void NormaReachWindow::setUpButton() {
+  if (riichiOnOffer()) {
+    reachbtn.turnOn(ButtonCaption::riichi, ButtonColour::normal);
+    reachattention.stopAt(markShown);
+  } else if (root().inTutorial() || root().reachkaketa) {
+    reachbtn.turnOff();
+  } else {
+    reachbtn.turnOn(ButtonCaption::back, ButtonColour::back);
+  }
+  if (root().reachkaketa) reachsitadis.stopAt(markShown);
+  reachbtn.onPress(clicking([this] { reachbtnclick(); }));
+}
+
+void NormaReachWindow::reachbtnclick() {
+  if (!riichiOnOffer()) return root().paistage.ps.toggle();
+  reachattention.stopAt(markHidden);
+  root().REACHkakerufunc();
+  reachsitadis.stopAt(markShown);
+}
+
+}  // namespace rumika

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/display/timeline.hpp"
+
+namespace rumika::timelines {
+
+inline constexpr float handTileScale = 0.72F;
+
+/// For a `HandTrayPanel`: as large as `layout::handTray`, and centred on its origin.
+Timeline handTray();
+
+/// For a `FuroPanel`. Placed on the same point as a tray, it lays the melds in from the tray's right end.
+Timeline furoPanel();
+
+}  // namespace rumika::timelines

@@ -1,0 +1,116 @@
+#include "content/timelines/boards/quota_board.hpp"
+
+#include "content/timelines/battle_layout.hpp"
+#include "content/timelines/boards/board_pieces.hpp"
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/palette.hpp"
+#include "content/timelines/common/widgets.hpp"
+
+namespace rumika::timelines {
+namespace {
+
+constexpr Point medal{-58, 0};
+constexpr int largestQuota = 4;
+constexpr Point buttonPlace{52, 34};
+
+/// A digit, blank on its last frame.
+Timeline quota() {
+  return Timeline::pictureSet("common/digits", 21);
+}
+
+Timeline highlight() {
+  Timeline t(2);
+  t.stopOn({1, 2});
+  t.picture("battle/quota/highlight").onFrame(2).sway(Channel::alpha, 0.2F, 1, 44);
+  return t;
+}
+
+/// Where the tiles of a pick are counted off, from the chain count's place.
+Point socket(int index) {
+  return {index * 23.0F - 27, 70};
+}
+
+Timeline sockets() {
+  Timeline t = Timeline::still(largestQuota);
+  for (int index = 0; index < largestQuota; ++index) {
+    t.picture("battle/quota/socket").from(index + 1).at(socket(index));
+  }
+  return t;
+}
+
+/// A digit that also fills as many sockets.
+Timeline chainCount() {
+  Timeline count = Timeline::pictureSet("common/digits");
+  for (int index = 0; index < largestQuota; ++index) {
+    count.picture("battle/quota/chained").from(index + 2).at(socket(index)).with(stampIn(1, 4, Clock::entry));
+  }
+  Timeline t;
+  t.clip("digit", count);
+  return t;
+}
+
+Timeline counts() {
+  constexpr Point chained{-88, -36};
+  Timeline t;
+  addFramedPanel(t, "common/panels/lacquer",
+                 Rect::centred(layout::quotaWindow.width, layout::quotaWindow.height), 0.55F);
+  t.picture("battle/quota/slash").at(chained.x + 26, chained.y);
+  t.clip("windows", quotaBoard()).at(37, chained.y);
+  t.clip("sockets", sockets()).at(chained);
+  t.clip("selectnowdis", chainCount()).at(chained);
+  return t;
+}
+
+/// Calls the eye to the riichi button, and names its price.
+Timeline riichiAttention() {
+  Timeline t = Timeline::still(2);
+  const Layer& shown = t.group().onFrame(2);
+  t.picture("battle/quota/attention").in(shown).sway(Channel::alpha, 0.3F, 1, 40);
+  t.picture("battle/quota/price").in(shown).at(-94, 26).with(popIn(1, 12, Clock::entry));
+  return t;
+}
+
+Timeline riichiMark() {
+  Timeline t = Timeline::still(2);
+  const Layer& shown = t.group().onFrame(2).with(stampIn(1, 6, Clock::entry));
+  t.picture("battle/quota/declared").in(shown).at(0, -12);
+  t.picture("battle/quota/stick").in(shown).at(0, 18);
+  return t;
+}
+
+}  // namespace
+
+Timeline quotaBoard() {
+  Timeline pending;
+  pending.clip("norma1", quota());
+
+  Timeline t;
+  t.picture("battle/quota/board");
+  t.clip("wf", highlight()).at(medal);
+  t.clip("nLVdis", Timeline::pictureSet("battle/quota-levels")).at(59, 15);
+  t.clip("mainn", pending).at(medal);
+  for (int next = 0; next < 3; ++next) {
+    t.clip(numbered("norma", next + 1), quota()).at(next * 35.0F - 6, -11).scaled(0.6F);
+  }
+  return t;
+}
+
+Timeline quotaWindow() {
+  constexpr int open = 13;
+  constexpr int shut = 24;
+  Timeline t(shut + 1);
+  t.label("p1", 2).label("p2", open + 1).label("none", shut + 1);
+
+  const Layer& window = t.group()
+                            .hiddenDuring(1, 1)
+                            .hiddenDuring(shut, shut + 1)
+                            .at(layout::quotaWindow.centre())
+                            .shiftX({{2, 280}, {open, 0, Ease::back}, {shut, 280, Ease::in}});
+  t.clip("win", counts()).in(window);
+  t.clip("reachattention", riichiAttention()).in(window).onFrame(open).at(buttonPlace);
+  t.clip("reachbtn", button(ButtonCaption::back)).in(window).onFrame(open).at(buttonPlace);
+  t.clip("reachsitadis", riichiMark()).in(window).during(open, shut).at(buttonPlace);
+  return t;
+}
+
+}  // namespace rumika::timelines

@@ -1,0 +1,162 @@
+#include "content/timelines/boards/stage.hpp"
+
+#include "content/timelines/battle_layout.hpp"
+#include "content/timelines/boards/board_pieces.hpp"
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/palette.hpp"
+#include "content/timelines/common/widgets.hpp"
+
+namespace rumika::timelines {
+namespace {
+
+constexpr int side = 5;
+constexpr int cells = side * side;
+constexpr Colour dimmed{0.56F, 0.58F, 0.64F};
+constexpr Rect rim{layout::stage.x - 10, layout::stage.y - 9, layout::stage.width + 20,
+                   layout::stage.height + 18};
+
+Timeline cellTile() {
+  Timeline t(14);
+  t.label("omote", 1).label("nothing", 7).label("blanktaore", 8).stopOn({1, 6, 7, 14});
+  t.clip("p5", tileFace())
+      .hiddenDuring(7, 7)
+      .shiftY({{1, 0}, {2, -2}, {6, 0, Ease::in}})
+      .tint({{7, palette::white}, {14, dimmed, Ease::out}});
+  return t;
+}
+
+Timeline cell() {
+  Timeline t(131);
+  t.label("select", 2).label("kettei", 20).label("nothing", 59).label("ndrop", 60).label("blank", 100);
+  t.label("doradis", 106);
+
+  const Layer& body = t.group()
+                          .shiftY({{1, 0}, {9, -6, Ease::back}, {10, 0}})
+                          .zoom({{1, 1}, {4, 1.2, Ease::out}, {9, 1.06, Ease::inOut}, {10, 1}})
+                          .shiftY({{59, 0}, {60, -layout::cellHeight}, {76, 0, Ease::bounce}})
+                          .stretchY({{65, 1}, {67, 0.92}, {71, 1, Ease::out}});
+  t.picture("battle/stage/halo").in(body).during(2, 9).sway(Channel::alpha, 1, 0.8F, 40);
+  t.clip("pai", cellTile()).in(body);
+  t.picture("common/tiles/blank").in(body).during(2, 9).tinted(palette::gold).fade({{2, 0.8}, {9, 0.24}});
+  t.picture("common/effects/ring").during(2, 8).additive().scaled(0.5F).with(ripple(2, 2.4F, 7));
+  addDoraGlow(t).during(106, 131);
+  return t;
+}
+
+/// A still whose frame n + 1 carries the returned group to cell n; it is hidden on the frame after the last.
+Layer& addCellFollower(Timeline& t) {
+  std::vector<PointKeyframe> places;
+  for (int cell = 0; cell < cells; ++cell) places.push_back({cell + 1, layout::stageCell(cell)});
+  return t.startOn(cells + 1).group().hiddenDuring(cells + 1, cells + 1).shift(places);
+}
+
+/// Brackets the head of the chain, and points at the neighbours that may come next.
+Timeline chainHead() {
+  struct Way {
+    int columns;
+    int rows;
+    float degrees;
+  };
+  Timeline t = Timeline::still(cells + 1);
+  const Layer& head = addCellFollower(t);
+  t.picture("battle/stage/brackets").in(head).at(0, -3).with(pulse(0.05F, 36));
+  for (const Way way : {Way{1, 0, 0}, Way{0, 1, 90}, Way{-1, 0, 180}, Way{0, -1, 270}}) {
+    Layer& heading = t.group().in(head).at(way.columns * 43.0F, way.rows * 45.0F - 3).turned(way.degrees);
+    for (int cell = 0; cell < cells; ++cell) {
+      const int column = cell % side + way.columns;
+      const int row = cell / side + way.rows;
+      if (column >= 0 && column < side && row >= 0 && row < side) heading.onFrame(cell + 1);
+    }
+    t.picture("battle/stage/chevron").in(heading).sway(Channel::x, -2, 3, 36);
+  }
+  return t;
+}
+
+Timeline chainGuide() {
+  Timeline mark = Timeline::still(cells + 1);
+  const Layer& place = addCellFollower(mark);
+  mark.clip("count", Timeline::pictureSet("battle/chain-counts"))
+      .in(place)
+      .at(-26, -33)
+      .with(popIn(1, 9, Clock::entry));
+
+  Timeline t;
+  t.clip("head", chainHead());
+  for (int index = 0; index < 3; ++index) t.clip(numbered("mark", index), mark);
+  return t;
+}
+
+/// A reed blind that unrolls over one row.
+Timeline blind() {
+  constexpr float drop = layout::cellHeight;
+  Timeline t(24);
+  t.stopOn({1, 24});
+  const Layer& laid = t.group().from(2);
+  t.picture("battle/stage/blind")
+      .in(laid)
+      .clippedTo({-190, -drop / 2 - 2, 380, drop + 16})
+      .shiftY({{2, -drop}, {24, 0, Ease::bounce}});
+  t.picture("battle/stage/rod").in(laid).at(0, -drop / 2).with(popIn(2, 6));
+  return t;
+}
+
+/// Plain on frame 1. After a dropped chain it lights up and says what it does.
+Timeline cancelControl() {
+  Timeline t = Timeline::still(3).sinkWhenHeld();
+  t.picture("battle/stage/cancel").onFrame(1);
+  const Layer& lit = t.group().during(2, 3).with(popIn(1, 10, Clock::entry));
+  t.picture("common/effects/glow").in(lit).scaled(1.3F).tinted(palette::gold).additive();
+  t.picture("battle/stage/cancelLit").in(lit).with(pulse(0.07F, 44));
+  t.picture("battle/stage/cancelNote").in(lit).at(-46, 6).sway(Channel::x, -3, 0, 44);
+  t.touchArea(Rect::centred(84, 76));
+  return t;
+}
+
+Timeline grid() {
+  Timeline t;
+  addFramedPanel(t, "common/panels/jade", rim, 0.8F);
+  for (int index = 0; index < cells; ++index) t.picture("common/tiles/slot").at(layout::stageCell(index));
+
+  // New tiles slide in from under the top of the rim.
+  const Layer& well = t.group().clippedTo({0, rim.y + 2, gameArea.width, gameArea.height});
+  const Timeline face = cell();
+  for (int index = 0; index < cells; ++index) {
+    t.clip(numbered("p", index), face).in(well).at(layout::stageCell(index));
+  }
+  for (int row = 0; row < side; ++row) {
+    t.clip(numbered("Ecover", row), blind()).at(layout::stageCell(row * side + side / 2));
+  }
+  t.clip("guide", chainGuide());
+  t.clip("cancelbtn", cancelControl()).at(layout::cancelControl);
+  for (int index = 0; index < cells; ++index) {
+    t.clip(numbered("push", index), touchPad(Rect::centred(layout::cellWidth, layout::cellHeight)))
+        .at(layout::stageCell(index));
+  }
+  t.clip("fallact", Timeline(20));
+  return t;
+}
+
+}  // namespace
+
+Timeline stageHolder() {
+  constexpr float back = layout::restingStageScale;
+  constexpr Colour resting{0.8F, 0.8F, 0.84F};
+  constexpr Point hinge{layout::stage.centre().x, layout::stage.y};
+  Timeline t(32);
+  t.label("p1", 2).label("p2", 11).label("s2", 25).label("p3", 26).label("none", 32).startOn(25);
+
+  const Layer& stage =
+      t.group()
+          .hiddenDuring(31, 32)
+          .at(hinge)
+          .zoom({{2, 1}, {10, back, Ease::inOut}, {11, back}, {24, 1, Ease::back}, {25, back}, {26, 1}})
+          .tint({{2, palette::white}, {10, resting}, {18, palette::white}, {24, palette::white},
+                 {25, resting}, {26, palette::white}})
+          .stretchY({{26, 1}, {31, 0, Ease::in}})
+          .stretchY({{1, 0}, {9, 1, Ease::out}}, Clock::entry);
+  t.clip("pais", grid()).in(stage).at(Point{} - hinge);
+  t.picture("battle/stage/asideNote").onFrame(31).at(hinge.x, 462).with(fadeIn(1, 10, Clock::entry));
+  return t;
+}
+
+}  // namespace rumika::timelines

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/display/timeline.hpp"
+
+namespace rumika::timelines {
+
+/// For a `StageGridHolderAnime`, in screen coordinates.
+Timeline stageHolder();
+
+}  // namespace rumika::timelines

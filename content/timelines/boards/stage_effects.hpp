@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/display/timeline.hpp"
+
+namespace rumika::timelines {
+
+/// The first and last frames of one tile's flight.
+inline constexpr int flightStart = 3;
+inline constexpr int flightEnd = 14;
+
+/// For a `TumoMoveAnime`, which moves its tile to the `flightPlace` of each frame.
+Timeline tileFlight();
+Point flightPlace(int cell, int handSlot, int frame);
+
+/// For a `ChangeActAnime`.
+Timeline tileChange();
+
+/// For a `ReachDeclareAnime`.
+Timeline riichiDeclaration();
+
+}  // namespace rumika::timelines
