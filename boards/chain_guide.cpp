@@ -1,6 +1,5 @@
 #include "boards/chain_guide.hpp"
 
-
 namespace rumika {
 
 void ChainGuide::markJoined(int cell) {

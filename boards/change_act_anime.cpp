@@ -1,6 +1,5 @@
 #include "boards/change_act_anime.hpp"
 
-
 namespace rumika {
 
 ChangeActAnime::ChangeActAnime(Clip& parent) : GameClip(parent, "changeactdis") {

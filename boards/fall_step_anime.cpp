@@ -1,6 +1,5 @@
 #include "boards/fall_step_anime.hpp"
 
-
 namespace rumika {
 
 FallStepAnime::FallStepAnime(Clip& parent) : GameClip(parent, "fallact") {

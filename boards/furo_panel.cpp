@@ -1,6 +1,5 @@
 #include "boards/furo_panel.hpp"
 
-
 namespace rumika {
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace rumika {
 
 void HandSlot::showTile(TileCode code) {

@@ -31,8 +31,8 @@ class HandRowDisplay : public GameClip {
   bool glows(TileCode code) const;
 };
 
-/// The tray of the hand, for a `timelines::handTray`. It is played from "set" at the start of a hand, and from
-/// "in" after a redraw.
+/// The tray of the hand, for a `timelines::handTray`. It is played from "set" at the start of a hand, and
+/// from "in" after a redraw.
 class HandTrayPanel : public Clip {
  public:
   explicit HandTrayPanel(Clip& parent, std::string_view name = "mochipais");

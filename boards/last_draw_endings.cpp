@@ -1,6 +1,5 @@
 #include "boards/last_draw_endings.hpp"
 
-
 namespace rumika {
 
 TumoAgariCutinAnime::TumoAgariCutinAnime(Clip& parent, Clip& back) : GameClip(parent, "AGARIENSYUTU") {

@@ -1,6 +1,5 @@
 #include "boards/last_tumo_board.hpp"
 
-
 namespace rumika {
 
 LastChanceCountDisplay::LastChanceCountDisplay(Clip& parent) : GameClip(parent, "naiyou") {

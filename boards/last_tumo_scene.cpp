@@ -1,6 +1,5 @@
 #include "boards/last_tumo_scene.hpp"
 
-
 namespace rumika {
 
 namespace {

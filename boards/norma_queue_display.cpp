@@ -1,6 +1,5 @@
 #include "boards/norma_queue_display.hpp"
 
-
 namespace rumika {
 
 void NormaQueueDisplay::normahyouji() {

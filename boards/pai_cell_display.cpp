@@ -1,6 +1,5 @@
 #include "boards/pai_cell_display.hpp"
 
-
 namespace rumika {
 
 PaiCellDisplay::PaiCellDisplay(Clip& parent, std::string_view name) : Clip(parent, name) {

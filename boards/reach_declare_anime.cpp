@@ -1,6 +1,5 @@
 #include "boards/reach_declare_anime.hpp"
 
-
 namespace rumika {
 
 ReachDeclareAnime::ReachDeclareAnime(Clip& parent) : GameClip(parent, "reachaction") {

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-
 namespace rumika {
 
 namespace {

@@ -1,6 +1,5 @@
 #include "boards/stage_grid_holder_anime.hpp"
 
-
 namespace rumika {
 
 namespace {

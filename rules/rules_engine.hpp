@@ -46,6 +46,10 @@ class RulesEngine : public TableRecord,
 
   /// The dora of the whole hand, with the ura-dora when it is closed and in riichi.
   int doracountfunc() const;
+  /// Whether the tile is one of the dora that count so far.
+  bool isDora(TileCode code) const;
+  /// The same for the ura-dora, which count only for a closed hand in riichi.
+  bool isUraDora(TileCode code) const;
 
   /// The han shown beside `yaku` in the yaku list.
   int hansuukeisann(Yaku yaku) const;

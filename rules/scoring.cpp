@@ -139,6 +139,15 @@ int RulesEngine::doracountfunc() const {
   return count;
 }
 
+bool RulesEngine::isDora(TileCode code) const {
+  return std::count(doranum.begin(), doranum.begin() + std::min(kanncount, 3) + 1, code) > 0;
+}
+
+bool RulesEngine::isUraDora(TileCode code) const {
+  const auto ura = doranum.begin() + 4;
+  return menzenable && reachkaketa && std::count(ura, ura + std::min(kanncount, 3) + 1, code) > 0;
+}
+
 int RulesEngine::hansuukeisann(Yaku yaku) const {
   // These three are not shown as they are scored.
   if (yaku == Yaku::honroutou) return 2;

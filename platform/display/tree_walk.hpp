@@ -49,7 +49,8 @@ class TreeWalk {
 
   /// Adds what the child itself has to say about its place.
   static void adjust(const Clip& child, const Placement& outer, Placement& inner, bool showsPresses) {
-    inner.transform.origin = inner.transform.origin + outer.transform.xAxis * child.x_ + outer.transform.yAxis * child.y_;
+    inner.transform.origin =
+        inner.transform.origin + outer.transform.xAxis * child.x_ + outer.transform.yAxis * child.y_;
     if (showsPresses && child.held_ && child.timeline_.sinksWhenHeld()) {
       inner.transform = inner.transform * Transform{{0.94F, 0}, {0, 0.94F}};
       inner.tint = inner.tint * Colour{0.85F, 0.85F, 0.85F};

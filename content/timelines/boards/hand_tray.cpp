@@ -64,8 +64,8 @@ constexpr int openKan = 3;
 constexpr int pon = 4;
 constexpr int chi = 5;
 
-/// A kan is four tiles wide, and a closed one has its outer tiles face down. The called tile of a pon or a chi
-/// lies on its side.
+/// A kan is four tiles wide, and a closed one has its outer tiles face down. The called tile of a pon or a
+/// chi lies on its side.
 Timeline meldTiles() {
   struct View {
     int first;
@@ -108,7 +108,12 @@ Timeline handTray() {
   t.label("set", 2).label("in", 10);
   const Layer& tray = t.group().shiftY({{1, 0}, {4, 5, Ease::out}, {9, 0}, {12, 2, Ease::out}, {15, 0}});
   addFramedPanel(t, "common/panels/wood", trayArea, 0.55F).in(tray);
-  t.picture("common/effects/swirl").in(tray).at(trayArea.right() - 40, 0).scaled(0.3F).tinted(palette::gold).faded(0.18F);
+  t.picture("common/effects/swirl")
+      .in(tray)
+      .at(trayArea.right() - 40, 0)
+      .scaled(0.3F)
+      .tinted(palette::gold)
+      .faded(0.18F);
   t.clip("mpai", handRow()).in(tray);
   return t;
 }

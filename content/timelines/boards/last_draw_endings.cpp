@@ -16,7 +16,11 @@ Timeline lastDrawFailure() {
   // The shade waits, so that the last miss can be seen first.
   addShade(t, 2, last, 0.5F).with(fadeIn(14, 20));
   const Layer& banner = t.group().from(2).at(middle);
-  t.picture("common/effects/brush").in(banner).scaled(1.5F, 2).tinted(palette::night).with(slideIn(18, {900, 0}, 14));
+  t.picture("common/effects/brush")
+      .in(banner)
+      .scaled(1.5F, 2)
+      .tinted(palette::night)
+      .with(slideIn(18, {900, 0}, 14));
   t.picture("lastdraw/words/failure")
       .in(banner)
       .shiftY({{26, -400}, {54, 0, Ease::bounce}})
@@ -30,7 +34,11 @@ Timeline lastDrawFailure() {
       .spin(-60)
       .with(fadeIn(40));
   t.clip("skipbtn", skipControl()).during(2, last - 1);
-  t.clip("returnbtn", button(ButtonCaption::next)).onFrame(last).at(middle.x, 432).scaled(1.15F).with(pulse());
+  t.clip("returnbtn", button(ButtonCaption::next))
+      .onFrame(last)
+      .at(middle.x, 432)
+      .scaled(1.15F)
+      .with(pulse());
   return t;
 }
 
@@ -41,7 +49,12 @@ Timeline videoOffer() {
   const Layer& window = t.group().from(2).at(gameArea.centre()).with(popIn(24, 16));
   t.panel("common/panels/paper", Rect::centred(560, 340)).in(window);
   t.picture("lastdraw/words/oneMore").in(window).at(0, -112);
-  t.picture("common/icons/video").in(window).at(-196, -4).scaled(1.5F).with(popIn(34)).sway(Channel::turn, -5, 5, 70);
+  t.picture("common/icons/video")
+      .in(window)
+      .at(-196, -4)
+      .scaled(1.5F)
+      .with(popIn(34))
+      .sway(Channel::turn, -5, 5, 70);
   t.text("動画を見ると\nチャンスが2回ふえます", {28, palette::ink}).in(window).at(-130, -36);
   t.text("Watch a video for 2 more chances?", {20, palette::lacquer}).in(window).at(-130, 40);
   t.clip("yesbtn", button(ButtonCaption::yes)).in(window).onFrame(open).at(100, 110);

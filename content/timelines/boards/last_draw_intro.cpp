@@ -39,7 +39,11 @@ Timeline tileRing() {
       path.push_back({frame, Point{236 * std::cos(angle), 78 * std::sin(angle)} * spread});
       sizes.emplace_back(frame, (1.05F + 0.25F * std::sin(angle)) * std::sqrt(spread));
     }
-    t.picture("common/tiles/back").from(2).shift(path).zoom(sizes).sway(Channel::turn, -12, 12, 40, index * 9);
+    t.picture("common/tiles/back")
+        .from(2)
+        .shift(path)
+        .zoom(sizes)
+        .sway(Channel::turn, -12, 12, 40, index * 9);
   }
   return t;
 }
@@ -81,17 +85,48 @@ Timeline lastDrawIntro() {
 
   addLastDrawNight(t).during(1, doorsShut + 8).with(fadeIn(1, 20));
   const Layer& scene = t.group().during(1, doorsShut + 8).with(shake(titleLands, 10));
-  t.picture("common/effects/rays").in(scene).at(610, 170).scaled(3).tinted(palette::sky).faded(0.5F).additive().spin(700).with(popIn(titleLands, 20));
-  t.picture("common/effects/brush").in(scene).at(620, 170).scaled(1.4F, 1.9F).turned(-4).tinted(palette::lacquer).with(slideIn(12, {900, -60}, 14));
-  t.picture("portraits/rumika/bust").in(scene).at(190, 596).scaled(1.25F).with(slideIn(4, {-420, 0}, 22)).with(bob(3));
+  t.picture("common/effects/rays")
+      .in(scene)
+      .at(610, 170)
+      .scaled(3)
+      .tinted(palette::sky)
+      .faded(0.5F)
+      .additive()
+      .spin(700)
+      .with(popIn(titleLands, 20));
+  t.picture("common/effects/brush")
+      .in(scene)
+      .at(620, 170)
+      .scaled(1.4F, 1.9F)
+      .turned(-4)
+      .tinted(palette::lacquer)
+      .with(slideIn(12, {900, -60}, 14));
+  t.picture("portraits/rumika/bust")
+      .in(scene)
+      .at(190, 596)
+      .scaled(1.25F)
+      .with(slideIn(4, {-420, 0}, 22))
+      .with(bob(3));
   t.clip("whirl", whirl()).in(scene).from(titleLands - 4).at(640, 400);
   t.picture("common/effects/ring").in(scene).at(610, 170).additive().with(ripple(titleLands, 8));
-  t.picture("lastdraw/words/title").in(scene).at(610, 170).turned(-4).with(stampIn(titleLands - 6)).with(pulse(0.02F));
+  t.picture("lastdraw/words/title")
+      .in(scene)
+      .at(610, 170)
+      .turned(-4)
+      .with(stampIn(titleLands - 6))
+      .with(pulse(0.02F));
 
-  addDoors(t, {{doorsShut - 10, doorWidth}, {doorsShut, 0, Ease::in}, {doorsShut + 3, 14, Ease::out}, {doorsShut + 7, 0, Ease::in}})
+  addDoors(t, {{doorsShut - 10, doorWidth},
+               {doorsShut, 0, Ease::in},
+               {doorsShut + 3, 14, Ease::out},
+               {doorsShut + 7, 0, Ease::in}})
       .from(doorsShut - 10);
   const Layer& order = t.group().from(doorsShut + 8).at(gameArea.centre()).with(popOut(180, 10));
-  t.picture("common/effects/brush").in(order).scaled(1.9F, 1.7F).tinted(palette::ink).stretchX({{doorsShut + 8, 0}, {doorsShut + 16, 1, Ease::out}});
+  t.picture("common/effects/brush")
+      .in(order)
+      .scaled(1.9F, 1.7F)
+      .tinted(palette::ink)
+      .stretchX({{doorsShut + 8, 0}, {doorsShut + 16, 1, Ease::out}});
   t.picture("lastdraw/words/order").in(order).with(stampIn(doorsShut + 12));
   t.clip("skbtn", skipControl()).during(titleLands, stoppoint - 1);
   return t;

@@ -29,7 +29,13 @@ Timeline background() {
   addLastDrawNight(t).tint({{failed, palette::white}, {hit - 1, cold}, {hit, palette::white}});
   t.fill(gameArea, palette::gold).from(gold).fade({{gold, 0}, {last, 0.7}});
   const Layer& light = t.group().at(tableMiddle).additive();
-  t.picture("common/effects/rays").in(light).during(1, 2).scaled(3).tinted(palette::sky).faded(0.3F).spin(1800);
+  t.picture("common/effects/rays")
+      .in(light)
+      .during(1, 2)
+      .scaled(3)
+      .tinted(palette::sky)
+      .faded(0.3F)
+      .spin(1800);
   // A heartbeat.
   t.picture("common/effects/glow")
       .in(light)
@@ -37,14 +43,28 @@ Timeline background() {
       .scaled(9, 6)
       .tinted(palette::lacquer)
       .fade({{0, 0.3}, {4, 1}, {12, 0.5}, {16, 0.9}, {56, 0.3, Ease::out}}, Clock::loop);
-  t.picture("common/effects/rays").in(light).from(hit).scaled(4.4F).tinted(palette::gold).spin(500).with(popIn(hit, 18));
+  t.picture("common/effects/rays")
+      .in(light)
+      .from(hit)
+      .scaled(4.4F)
+      .tinted(palette::gold)
+      .spin(500)
+      .with(popIn(hit, 18));
 
   const Layer& rumika = t.group().at(164, 596).scaled(1.08F).with(bob(3));
   t.picture("portraits/rumika/bust").in(rumika).during(1, 2);
-  t.picture("portraits/rumika/bustDeadpan").in(rumika).during(failed, hit - 1).shiftY({{failed, 0}, {20, 18, Ease::out}});
+  t.picture("portraits/rumika/bustDeadpan")
+      .in(rumika)
+      .during(failed, hit - 1)
+      .shiftY({{failed, 0}, {20, 18, Ease::out}});
   // Once the cut-in has her, she is not here as well.
-  t.picture("portraits/rumika/bustShout").in(rumika).during(hit, gold - 1).with(shake(hit, 8)).with(fadeOut(58, 8, Clock::entry));
-  t.panel("common/panels/night", Rect::centred(4 * candidatePitch.x + 44, 2 * candidatePitch.y + 32)).at(tableMiddle);
+  t.picture("portraits/rumika/bustShout")
+      .in(rumika)
+      .during(hit, gold - 1)
+      .with(shake(hit, 8))
+      .with(fadeOut(58, 8, Clock::entry));
+  t.panel("common/panels/night", Rect::centred(4 * candidatePitch.x + 44, 2 * candidatePitch.y + 32))
+      .at(tableMiddle);
   return t;
 }
 
@@ -87,11 +107,12 @@ Timeline candidate(int position) {
 
   const Layer& glory = t.group().from(hit).with(popIn(hit, 14));
   t.picture("common/effects/rays").in(glory).scaled(1.1F).tinted(palette::gold).additive().spin(200);
-  const Layer& tile = t.group()
-                          .scaled(size)
-                          .with(popIn(6 + 2 * position, 12, Clock::entry))
-                          .stretchX({{2, 1}, {edgeOn, 0.04, Ease::in}, {shown, 1, Ease::out}})
-                          .zoom({{1, 1}, {edgeOn, 1.25, Ease::out}, {shown, 1, Ease::in}, {34, 1.16, Ease::elastic}});
+  const Layer& tile =
+      t.group()
+          .scaled(size)
+          .with(popIn(6 + 2 * position, 12, Clock::entry))
+          .stretchX({{2, 1}, {edgeOn, 0.04, Ease::in}, {shown, 1, Ease::out}})
+          .zoom({{1, 1}, {edgeOn, 1.25, Ease::out}, {shown, 1, Ease::in}, {34, 1.16, Ease::elastic}});
   const Layer& back = t.group().in(tile).hiddenDuring(edgeOn, 80).with(bob(1.5F, 90, position * 11));
   t.picture("common/tiles/back").in(back);
   t.clip("hintdis", Timeline::pictureSet("lastdraw/hints")).in(back).at(0, -4).scaled(1 / size);
@@ -99,7 +120,11 @@ Timeline candidate(int position) {
   t.clip("p5", tileFace()).in(tile).hiddenDuring(1, edgeOn - 1);
   t.clip("pai", verdict()).in(tile);
   for (const int frame : {hit, hit + 20, hit + 40}) {
-    t.picture("common/effects/ring").during(frame, frame + 18).additive().tinted(palette::gold).with(ripple(frame, 4));
+    t.picture("common/effects/ring")
+        .during(frame, frame + 18)
+        .additive()
+        .tinted(palette::gold)
+        .with(ripple(frame, 4));
   }
   t.picture("lastdraw/words/hit").from(hit).at(0, 56).turned(-6).with(stampIn(hit + 4));
   t.touchArea(Rect::centred(candidatePitch.x - 8, candidatePitch.y - 8));

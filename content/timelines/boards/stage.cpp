@@ -150,8 +150,12 @@ Timeline stageHolder() {
           .hiddenDuring(31, 32)
           .at(hinge)
           .zoom({{2, 1}, {10, back, Ease::inOut}, {11, back}, {24, 1, Ease::back}, {25, back}, {26, 1}})
-          .tint({{2, palette::white}, {10, resting}, {18, palette::white}, {24, palette::white},
-                 {25, resting}, {26, palette::white}})
+          .tint({{2, palette::white},
+                 {10, resting},
+                 {18, palette::white},
+                 {24, palette::white},
+                 {25, resting},
+                 {26, palette::white}})
           .stretchY({{26, 1}, {31, 0, Ease::in}})
           .stretchY({{1, 0}, {9, 1, Ease::out}}, Clock::entry);
   t.clip("pais", grid()).in(stage).at(Point{} - hinge);

@@ -88,7 +88,13 @@ Timeline riichiDeclaration() {
                            .with(shake(shout, 9))
                            .with(fadeOut(72, 10))
                            .zoom({{72, 1}, {82, 1.15, Ease::in}});
-  t.picture("common/effects/rays").in(scene).scaled(1.4F).tinted(palette::sky).additive().spin(400).with(popIn(shout));
+  t.picture("common/effects/rays")
+      .in(scene)
+      .scaled(1.4F)
+      .tinted(palette::sky)
+      .additive()
+      .spin(400)
+      .with(popIn(shout));
   t.picture("common/effects/brush")
       .in(scene)
       .scaled(1.02F, 1.6F)
@@ -101,7 +107,9 @@ Timeline riichiDeclaration() {
       .in(scene)
       .scaled(1.9F)
       .turn({{2, -300}, {stickLands, -6, Ease::out}})
-      .shift({{2, {-260, -120}}, {stickLands, {36, -4}, Ease::out}, {shout - 8, {36, -4}},
+      .shift({{2, {-260, -120}},
+              {stickLands, {36, -4}, Ease::out},
+              {shout - 8, {36, -4}},
               {shout, {44, 68}, Ease::back}});
   t.picture("common/effects/ring").in(scene).additive().tinted(palette::gold).with(ripple(shout, 5));
   t.picture("cutins/shouts/riichi").in(scene).at(40, -22).turned(-6).with(stampIn(shout - 6));

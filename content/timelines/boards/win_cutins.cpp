@@ -76,7 +76,12 @@ Layer& addCutin(Timeline& t, const Cutin& cutin) {
   addBand(t, scene, cutin.band);
 
   const Layer& word = t.group().in(scene).at(wordPlace).turned(slant);
-  t.picture("common/effects/glow").in(word).scaled(5, 3).tinted(palette::gold).additive().with(popIn(cutin.impact));
+  t.picture("common/effects/glow")
+      .in(word)
+      .scaled(5, 3)
+      .tinted(palette::gold)
+      .additive()
+      .with(popIn(cutin.impact));
   t.picture("portraits/rumika/bustShout")
       .in(scene)
       .at(214, 600)
@@ -86,7 +91,10 @@ Layer& addCutin(Timeline& t, const Cutin& cutin) {
   t.picture("common/effects/ring").in(word).additive().with(ripple(cutin.impact, 9));
   addSparkles(t, word, cutin.impact);
   t.picture(cutin.word).in(word).with(stampIn(2, cutin.impact - 2)).with(pulse(0.03F));
-  t.fill(gameArea, palette::white).during(cutin.impact, cutin.impact + 7).faded(0.55F).with(fadeOut(cutin.impact));
+  t.fill(gameArea, palette::white)
+      .during(cutin.impact, cutin.impact + 7)
+      .faded(0.55F)
+      .with(fadeOut(cutin.impact));
   return scene;
 }
 
@@ -109,7 +117,11 @@ Timeline tsumoCutin() {
   t.label("stoppoint", waiting + 1);
   addShade(t, 2, last, 0.55F).with(fadeIn(2, 4)).with(fadeOut(waiting + 1, 14));
   Layer& scene = addCutin(t, {"cutins/shouts/tsumo", palette::jade, 5, last}).with(fadeOut(waiting + 1, 14));
-  t.clip("exdis", Timeline::pictureSet("cutins/marks")).in(scene).at(640, 468).turned(slant).with(stampIn(16));
+  t.clip("exdis", Timeline::pictureSet("cutins/marks"))
+      .in(scene)
+      .at(640, 468)
+      .turned(slant)
+      .with(stampIn(16));
   t.clip("skbtn", skipControl(SkipHint::goOn)).during(2, waiting);
   return t;
 }
