@@ -9,6 +9,12 @@ namespace rumika {
 inline constexpr int maxLevel = 110;
 inline constexpr int storyStageCount = 16;
 inline constexpr int maxSkillPoints = 8000;
+inline constexpr int skillPointsPerLevel = 2000;
+
+/// The level that a skill gauge shows, 1 to 5.
+constexpr int skillLevel(int points) {
+  return (points < maxSkillPoints ? points : maxSkillPoints) / skillPointsPerLevel + 1;
+}
 
 /// What the shop can raise: from where, to where, and by how much at a time.
 struct Upgrade {

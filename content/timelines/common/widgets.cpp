@@ -42,6 +42,20 @@ Timeline goldDigits(int places) {
   return digitRow("common/digits-gold", places, 68);
 }
 
+Timeline counter(int highest) {
+  constexpr float halfPitch = 12;
+  Timeline t = Timeline::still(highest + 1);
+  for (int figure = 0; figure <= 9 && figure <= highest; ++figure) {
+    const std::string picture = "common/digits/" + std::to_string(figure + 1);
+    Layer& units = t.picture(picture).shiftX({{10, 0}, {11, halfPitch}});
+    for (int count = figure; count <= highest; count += 10) units.onFrame(count + 1);
+    if (figure > 0 && figure * 10 <= highest) {
+      t.picture(picture).at(-halfPitch, 0).during(figure * 10 + 1, figure * 10 + 10);
+    }
+  }
+  return t;
+}
+
 Timeline tileFace() {
   return Timeline::pictureSet("common/tiles", 99);
 }

@@ -19,6 +19,9 @@ Timeline digits(int places);
 /// The same, 96 high and 68 apart.
 Timeline goldDigits(int places);
 
+/// A count from 0 to `highest`, at most 99, without a leading zero: frame n shows n - 1, 40 high.
+Timeline counter(int highest);
+
 /// A tile, shown at the frame of its code; the markers other than the obstacle are blank.
 Timeline tileFace();
 

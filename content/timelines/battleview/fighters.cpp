@@ -1,0 +1,54 @@
+#include "content/timelines/battleview/fighters.hpp"
+
+#include "content/timelines/battle_layout.hpp"
+#include "content/timelines/common/cast.hpp"
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/palette.hpp"
+#include "content/timelines/common/widgets.hpp"
+#include "content/timelines/puppets/models.hpp"
+
+namespace rumika::timelines {
+namespace {
+
+Timeline damagePopup(Colour burst) {
+  constexpr int last = 84;
+  Timeline t(last);
+  t.stopOn({1});
+  // Hidden rather than absent at rest, since the number is written before the pop-up plays.
+  const Layer& popup =
+      t.group()
+          .hiddenDuring(1, 1)
+          .shiftY(
+              {{2, 40}, {11, -26, Ease::out}, {28, 0, Ease::bounce}, {last - 14, 0}, {last, -24, Ease::in}})
+          .with(fadeOut(last - 12, 12));
+  t.picture("common/effects/burst")
+      .in(popup)
+      .scaled(1.36F, 0.62F)
+      .tinted(burst)
+      .with(popIn(2, 6))
+      .with(pulse(0.05F, 14));
+  t.clip("ruadamagecountdis", goldDigits(5))
+      .in(popup)
+      .scaled(0.56F)
+      .turned(-4)
+      .zoom({{2, 0.4}, {8, 1.3, Ease::out}, {18, 1, Ease::back}});
+  return t;
+}
+
+}  // namespace
+
+Timeline fighters() {
+  constexpr Point overHead{0, -236};
+  Timeline t = Timeline::still(opponentNames.size());
+  for (int frame = 1; frame <= t.length(); ++frame) {
+    t.clip("SDteki" + std::to_string(frame), opponentModel(frame - 1))
+        .onFrame(frame)
+        .at(layout::opponentFeet);
+  }
+  t.clip("SDrua", heroineModel()).at(layout::heroineFeet);
+  t.clip("ruadamagedis", damagePopup(Colour::hex(0x6a3fb0))).at(layout::heroineFeet + overHead);
+  t.clip("tekidamagedis", damagePopup(palette::lacquer)).at(layout::opponentFeet + overHead);
+  return t;
+}
+
+}  // namespace rumika::timelines

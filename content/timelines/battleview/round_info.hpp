@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/display/timeline.hpp"
+
+namespace rumika::timelines {
+
+/// The plaque between the gauges, placed at (0, 0).
+Timeline roundInfo();
+
+/// For a `RoundTitle`: 32 high, and centred.
+Timeline roundTitle();
+
+/// For a `DoraIndicatorDisplay`: a centred row of four full-sized tiles, with the ura-dora in a row beneath.
+Timeline doraIndicators();
+
+}  // namespace rumika::timelines
