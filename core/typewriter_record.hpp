@@ -3,11 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "content/text/story/script.hpp"
+
 namespace rumika {
 
-/// The page of dialogue that is being typed. Counts are in characters.
+/// The story's dialogue, and the page of it that is being typed. Counts are in characters.
 struct TypewriterRecord {
   static constexpr std::string_view textspace = "　";  ///< Pads what has not been typed yet.
+
+  const texts::StoryTextTable& stext = texts::storyTextTable();
 
   bool textwaitflag = true;  ///< The page is complete.
   std::string texthyouji1;

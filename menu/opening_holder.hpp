@@ -3,6 +3,7 @@
 #include "menu/advert_clips.hpp"
 #include "menu/menu_basic_panel.hpp"
 #include "menu/title_scene.hpp"
+#include "story/startup_intro.hpp"
 
 namespace rumika {
 
@@ -11,12 +12,10 @@ class OpeningHolder : public GameClip {
  public:
   explicit OpeningHolder(Clip& parent);
 
-  struct Intro : GameClip {
-    explicit Intro(Clip& parent);
-    Clip skipbtn{*this, "skipbtn"};
-  };
+  /// How the intro and the story movie end.
+  void startTitle() { openingA.playFrom(2); }
 
-  Intro Opening1{*this};
+  StartupIntro Opening1{*this, [this] { startTitle(); }};
   TitleScene openingA{*this};
   MenuBasicPanel menubasic{*this};
   WebBannerTimerAnime bannerTimer{*this};

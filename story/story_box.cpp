@@ -2,6 +2,8 @@
 
 namespace rumika {
 
-StoryBox::StoryBox(Clip& parent) : GameClip(parent, "storypart") {}
+StoryBox::StoryBox(Clip& parent) : GameClip(parent, "storypart") {
+  for (int stage = 1; stage <= texts::storyStageCount; ++stage) scenes_.emplace_back(*this, stage);
+}
 
 }  // namespace rumika

@@ -1,12 +1,22 @@
 #pragma once
 
-#include "core/game_root.hpp"
+#include <deque>
+
+#include "story/story_scene.hpp"
 
 namespace rumika {
 
+/// Shows one scene at a time, at the labels "p1_1" to "p4_4", or the movie at "OPmovie". At "nothing", its
+/// first frame, it is empty.
 class StoryBox : public GameClip {
  public:
   explicit StoryBox(Clip& parent);
+
+  /// Of story stage 1 to 16.
+  StoryScene& scene(int stage) { return scenes_.at(stage - 1); }
+
+ private:
+  std::deque<StoryScene> scenes_;
 };
 
 }  // namespace rumika

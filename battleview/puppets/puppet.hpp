@@ -5,8 +5,7 @@
 
 namespace rumika {
 
-/// Whose lines a mouth speaks; the numbers are the colour codes of the story text.
-enum class Speaker { heroine = 0, opponent = 1 };
+using texts::Speaker;
 
 /// A mouth. Played from a label, it moves for as long as a line of its owner's is being typed; then it
 /// rests until it is played again.

@@ -11,8 +11,8 @@ constexpr Speaker ramow = Speaker::opponent;
 constexpr StoryPage lordOfTheGale[]{
   {ramow, "ふはははは！よくぞ来た、人の子！", "我こそは烈風の王、ラモウ！", {{"odoroki"}, {"normal"}}},
   {rumika, "すごい風。前髪が終わりました。", "牌をさらったのは、あなたですね。", {{"kaiwa1"}, {}}},
-  {ramow, "いかにも！返してほしくば", "この我と卓を囲むがよい！", {{"normal"}, {"normal"}}},
-  {rumika, "座布団が温めてある。", "お茶うけと、おしぼりまで。", {{"kaiwa3"}, {}}},
+  {ramow, "いかにも！返してほしくば", "この我と卓を囲むがよい！", {{"normal"}, {"Bstart"}}},
+  {rumika, "座布団が温めてある。", "お茶うけと、おしぼりまで。", {{"kaiwa3"}, {"normal"}}},
   {ramow, "遠路はるばる、ご足労であった！", "階段、きつくはなかったか！", {{"normal"}, {"Bstart"}}},
   {ramow, "足もとが滑るゆえ気をつけよ！", "お手洗いは出て右だ！ふははは！", {{}, {"normal", "Bstart"}}},
   {rumika, "魔王みたいな声で", "旅館みたいなことを言う。", {{"kaiwa1"}, {"normal"}}},
@@ -21,20 +21,20 @@ constexpr StoryPage lordOfTheGale[]{
 };
 
 constexpr StoryPage oneMoreRound[]{
-  {ramow, "ふはは、負けた！なんと楽しい！", "……いや、なんと忌々しい！", {{"kaiwa4"}, {"Bstart"}}},
-  {rumika, "さっきから気になってたんですが", "その両どなりの席は、何ですか。", {{"kaiwa3"}, {}}},
+  {ramow, "ふはは、負けた！なんと楽しい！", "……いや、なんと忌々しい！", {{"kaiwa3"}, {"Bstart"}}},
+  {rumika, "さっきから気になってたんですが", "その両どなりの席は、何ですか。", {{"kaiwa4"}, {}}},
   {ramow, "我が宿敵、風見鶏と植木鉢だ！", "三百年、一枚も牌を切らぬ！", {{"jito1"}, {"Bstart"}}},
-  {rumika, "それは長考じゃないです。", "そういう物です。", {{"jito2"}, {}}},
+  {rumika, "それは長考じゃないです。", "そういう物です。", {{"jito2"}, {}}, Gag::paperFan},
   {ramow, "ええい、だまれ！もう半荘だ！", "このとおり！お願いします！", {{"jito1"}, {"Bstart"}}},
 };
 
 constexpr StoryPage stayTheNight[]{
   {ramow, "見よ、この大嵐！これでは", "危なくて帰れまい！泊まってゆけ！", {{"normal"}, {"Bstart"}}},
   {rumika, "自分で吹かせてますよね。", "あと、仮面がずれてきてます。", {{"jito2"}, {}}},
-  {ramow, "こ、これは笑いすぎただけだ！", "三百年ぶりに笑ったのでな！", {{"kaiwa4"}, {"Bstart"}}},
-  {rumika, "いま、すき間から", "すごく小さい手が見えましたが。", {{"kaiwa1"}, {}}},
+  {ramow, "こ、これは笑いすぎただけだ！", "三百年ぶりに笑ったのでな！", {{"normal"}, {"Bstart"}}},
+  {rumika, "いま、すき間から", "すごく小さい手が見えましたが。", {{"kaiwa4"}, {}}},
   {ramow, "見るな！次こそ我が最終奥義、", "東南西北、四つの風をくらえ！", {{"normal"}, {"Bstart"}}},
-  {ramow, "そして我が勝ったあかつきには", "毎週木曜、ここへ来てもらう！", {{"kaiwa4"}, {"Bstart"}}},
+  {ramow, "そして我が勝ったあかつきには", "毎週木曜、ここへ来てもらう！", {{"jito2"}, {"Bstart"}}},
   {rumika, "世界征服より予定が具体的。", "……いいですよ。全力でどうぞ。", {{"kaiwa1"}, {}}},
 };
 
@@ -55,10 +55,10 @@ constexpr StoryPage delivered[]{
 }  // namespace
 
 constexpr Chapter ramowChapter{{
-    {"烈風の王", {{"normal"}, {"Fpose"}}, lordOfTheGale},
-    {"三百年の長考", {{"normal"}, {"normal"}}, oneMoreRound},
-    {"帰らないで大嵐", {{"normal"}, {"normal"}}, stayTheNight},
-    {"お届けものです", {{"normal"}, {"sreturn"}}, delivered},
+    {{{"normal"}, {"Fpose"}}, lordOfTheGale},
+    {{{"normal"}, {"normal"}}, oneMoreRound},
+    {{{"normal"}, {"normal"}}, stayTheNight},
+    {{{"normal"}, {"sreturn"}}, delivered},
 }};
 
 }  // namespace rumika::texts

@@ -32,7 +32,7 @@ constexpr StoryPage fallingFromTrees[]{
   {saru, "残念、竹はイネの仲間だ！", "だから木からは落ちてねえ！", {{"normal"}, {"normal3"}}},
   {rumika, "そこだけ学があるの、", "腹が立ちますね。", {{"jito2"}, {}}},
   {saru, "見ろ、客席も三枚ずつそろって", "アンコー、ルの大合唱だ！", {{"normal"}, {"normal2"}}},
-  {rumika, "それは暗刻。……いまので", "お茶が十度は冷めました。", {{"asesashi"}, {}}},
+  {rumika, "それは暗刻。……いまので", "お茶が十度は冷めました。", {{"asesashi"}, {}}, Gag::paperFan},
   {saru, "よーし、場があったまったな！", "第二幕の開演だ、ウッキー！", {{"normal"}, {"normal3"}}},
 };
 
@@ -43,10 +43,10 @@ constexpr StoryPage handsOffTheTea[]{
   {rumika, "へえ。その茶びん、うちのに", "よく似て……岡持ちが軽い。", {{"asesashi"}, {}}},
   {saru, "さっき借りて練習しといたぜ！", "空中で二百回は回したな！", {{}, {"normal3"}}},
   {rumika, "……お客さまのお茶を。", "風通しのいい空中で。二百回。", {{"jito2"}, {}}},
-  {saru, "一滴もこぼしてねえぞ！", "ふーふーする手間も省けたろ？", {{"ikari"}, {"normal2"}}},
+  {saru, "一滴もこぼしてねえぞ！", "ふーふーする手間も省けたろ？", {{"ikari"}, {"normal2", "normal3"}}},
   {saru, "……あれ？おーい。", "なんで鳥がみんな逃げてくの？", {{}, {}}},
   {rumika, "三十八度。ぬるま湯です。", "あなたの人生と同じ温度です。", {{"ikari2"}, {}}},
-  {saru, "お、おい、目が笑ってねえぞ！", "……いや、それは最初からか！", {{"ikari"}, {"normal3"}}},
+  {saru, "お、おい、目が笑ってねえぞ！", "……いや、それは最初からか！", {{"ikari"}, {"normal2"}}},
   {saru, "待て、話せばわかる！", "バナナか？バナナでいいのか？", {{}, {}}},
   {rumika, "見ざる、聞かざる、許さざる。", "卓につきなさい。", {{"ikari2"}, {}}},
 };
@@ -60,7 +60,7 @@ constexpr StoryPage firstApplause[]{
   {rumika, "竹がイネ科なのは知ってたのに。", "　", {{"jito3"}, {}}},
   {rumika, "でも、一滴もこぼさないのは", "配達員として見事でした。ぱち。", {{"kaiwa1"}, {}}},
   {saru, "は、拍手だ……！一回だけど！", "よし、もう二百回まわすか！", {{"normal"}, {"normal3"}}},
-  {rumika, "茶びんから手を離しなさい。", "芸なら、麻雀卓で見てあげます。", {{"ikari2"}, {}}},
+  {rumika, "茶びんから手を離しなさい。", "芸なら、麻雀卓で見てあげます。", {{"ikari2"}, {"mojimoji2"}}, Gag::paperFan},
   {saru, "客が三人も！？大入りじゃねえか！", "丸い牌なら夜市へ飛んでったぜ！", {{"normal"}, {"normal2"}}},
   {saru, "お礼に伝票へサインしといた！", "あばよ、ファン第一号！", {{}, {"fadeout"}}},
   {rumika, "……今度は金額の上に。", "しかも手形つき。", {{"jito2"}, {"none"}}},
@@ -72,10 +72,10 @@ constexpr StoryPage firstApplause[]{
 }  // namespace
 
 constexpr Chapter saruChapter{{
-    {"猿注意", {{}, {"none"}}, bewareOfMonkey},
-    {"竹は木に入りますか", {{}, {"normal"}}, fallingFromTrees},
-    {"お茶に手を出すな", {{}, {"normal"}}, handsOffTheTea},
-    {"はじめての拍手", {{}, {"naki"}}, firstApplause},
+    {{{}, {"none"}}, bewareOfMonkey},
+    {{{}, {"normal"}}, fallingFromTrees},
+    {{{}, {"normal"}}, handsOffTheTea},
+    {{{}, {"naki"}}, firstApplause},
 }};
 
 }  // namespace rumika::texts

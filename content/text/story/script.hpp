@@ -18,11 +18,14 @@ enum class Speaker { heroine = 0, opponent = 1 };
 
 /// The pose labels that the two puppets are sent, in order; unused places are empty. A puppet that is sent
 /// nothing keeps its pose. A mouth starts to talk only when its pose begins, so whoever speaks twice in one
-/// pose is sent a neutral one first, and whoever listens is sent a quiet pose or none.
+/// pose is sent a neutral one first.
 struct Poses {
   std::array<std::string_view, 2> heroine{};
   std::array<std::string_view, 4> opponent{};
 };
+
+/// A line that deserves it comes with a smack on the opponent's head.
+enum class Gag { none, paperFan };
 
 /// One line of dialogue, which fills the box's two rows.
 struct StoryPage {
@@ -30,10 +33,11 @@ struct StoryPage {
   std::string_view upper;
   std::string_view lower;
   Poses poses{};
+  Gag gag = Gag::none;
 };
 
+/// Its title is a picture of content/art/story/titles.svg.
 struct Episode {
-  std::string_view title;
   Poses titlePoses;
   std::span<const StoryPage> pages;
 };

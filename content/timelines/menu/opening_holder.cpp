@@ -1,21 +1,10 @@
 #include "content/timelines/menu/opening_holder.hpp"
 
-#include "content/timelines/common/palette.hpp"
-#include "content/timelines/common/widgets.hpp"
 #include "content/timelines/menu/main_menu.hpp"
 #include "content/timelines/menu/title.hpp"
+#include "content/timelines/story/intro.hpp"
 
 namespace rumika::timelines {
-namespace {
-
-Timeline intro() {
-  Timeline t(275);
-  t.fill(gameArea, palette::ink).during(1, 274).opaque();
-  t.clip("skipbtn", skipControl()).during(1, 274);
-  return t;
-}
-
-}  // namespace
 
 Timeline openingHolder() {
   Timeline t;

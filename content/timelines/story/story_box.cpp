@@ -1,12 +1,17 @@
 #include "content/timelines/story/story_box.hpp"
 
+#include "content/text/story/script.hpp"
+#include "content/timelines/story/story_scene.hpp"
+
 namespace rumika::timelines {
 
 Timeline storyBox() {
-  Timeline t = Timeline::still(18);
-  t.label("nothing", 1).label("OPmovie", 18);
-  for (int stage = 0; stage < 16; ++stage) {
-    t.label("p" + std::to_string(stage / 4 + 1) + "_" + std::to_string(stage % 4 + 1), stage + 2);
+  constexpr int movieFrame = texts::storyStageCount + 2;
+  Timeline t = Timeline::still(movieFrame);
+  t.label("nothing", 1).label("OPmovie", movieFrame);
+  for (int stage = 1; stage <= texts::storyStageCount; ++stage) {
+    t.label(sceneLabel(stage), stage + 1);
+    t.clip(sceneLabel(stage), storyScene(stage)).onFrame(stage + 1);
   }
   return t;
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/display/timeline.hpp"
+
+namespace rumika::timelines {
+
+/// For the `StartupIntro`: the studio's name in tiles, which a gale carries off. Its last frame is empty.
+Timeline intro();
+
+}  // namespace rumika::timelines

@@ -1,0 +1,170 @@
+#include "content/timelines/story/story_scene.hpp"
+
+#include "content/text/story/script.hpp"
+#include "content/timelines/common/grounds.hpp"
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/palette.hpp"
+#include "content/timelines/common/widgets.hpp"
+#include "content/timelines/puppets/models.hpp"
+#include "content/timelines/story/dialogue_box.hpp"
+#include "content/timelines/story/scene_cards.hpp"
+
+namespace rumika::timelines {
+namespace {
+
+constexpr Point heroineFeet{220, 418};
+constexpr Point opponentFeet{660, 418};
+constexpr float puppetScale = 1.2F;
+constexpr Point bubblePlace{398, 502};
+constexpr Point nextPlace{872, 538};
+constexpr Point skipPlace{872, 466};
+/// Far from the other two, so that no hasty tap ends the scene.
+constexpr Point skipAllPlace{872, 44};
+
+/// A press anywhere that no other control takes counts as NEXT.
+Timeline nextButton() {
+  Timeline t = button(ButtonCaption::next);
+  t.touchArea({-nextPlace.x, -nextPlace.y, gameArea.width, gameArea.height});
+  return t;
+}
+
+/// While a line is typed, a press anywhere but on NEXT finishes it.
+Timeline skipPanel() {
+  const Point corner = nextPlace + Point{buttonArea.x, buttonArea.y};
+  Timeline t = Timeline::still(2);
+  t.touchArea({0, 0, gameArea.width, corner.y}).onFrame(2);
+  t.touchArea({0, corner.y, corner.x, gameArea.height - corner.y}).onFrame(2);
+  t.clip("sbtn", button(ButtonCaption::skip, ButtonColour::jade)).at(skipPlace).onFrame(2);
+  return t;
+}
+
+Timeline episodeCount() {
+  Timeline faces = Timeline::still(texts::chapterCount);
+  int frame = 1;
+  for (const std::string opponent : {"yumcha", "saru", "syumai", "ramow"}) {
+    faces.picture("portraits/" + opponent + "/icon").onFrame(frame++);
+  }
+  // It is moved to the episode's number modulo four, so the first frame stands for the fourth.
+  Timeline episode = Timeline::still(texts::episodesPerChapter);
+  for (int number = 1; number <= texts::episodesPerChapter; ++number) {
+    episode.clip(digit().startOn(number + 1)).onFrame(number % texts::episodesPerChapter + 1);
+  }
+
+  Timeline t;
+  t.panel("common/panels/pill", {0, -23, 136, 46});
+  t.clip("EPdis", faces).scaled(0.72F);
+  t.clip("storycount10", digit()).at(56, 0).scaled(0.8F);
+  t.fill({73, -2, 12, 4}, palette::paper);
+  t.clip("storycount1", episode).at(102, 0).scaled(0.8F);
+  return t;
+}
+
+Timeline blink() {
+  Timeline hand(60);
+  hand.picture("common/effects/pointer")
+      .turned(180)
+      .shiftY({{1, -18}, {22, 0, Ease::in}, {60, -18, Ease::out}})
+      .fade({{1, 0.5}, {22, 1}, {60, 0.5}});
+  Timeline t(2);
+  t.clip("bb", hand).with(fadeIn(30, 12, Clock::entry));
+  return t;
+}
+
+/// The origin is the top of the opponent's head.
+Timeline paperFan() {
+  constexpr int lands = 13;
+  Timeline t(20);
+  t.picture("story/props/fan")
+      .at(-140, 10)
+      .shift({{1, {-190, 110}}, {9, {-30, -20}, Ease::out}, {lands, {}, Ease::in}})
+      .turn({{1, -10}, {9, -50, Ease::out}, {lands, 84, Ease::in}, {20, 66, Ease::out}})
+      .with(fadeOut(34, 10, Clock::entry));
+  t.picture("rumika/marks/impact")
+      .from(lands)
+      .with(popIn(1, 5, Clock::entry))
+      .with(fadeOut(10, 8, Clock::entry));
+  t.picture("story/props/smack")
+      .from(lands)
+      .at(140, -20)
+      .turned(9)
+      .with(popIn(1, 8, Clock::entry))
+      .with(fadeOut(44, 10, Clock::entry));
+  return t;
+}
+
+/// Whoever listens stands a little in the shade.
+Motion litWhenSpeaking(const texts::Episode& episode, texts::Speaker speaker) {
+  std::vector<ColourKeyframe> keys{{1, palette::white}};
+  for (const texts::StoryPage& page : episode.pages) {
+    const Colour light = page.speaker == speaker ? palette::white : Colour{0.84F, 0.82F, 0.88F};
+    keys.push_back({keys.back().frame + 1, light});
+  }
+  keys.push_back({keys.back().frame + 1, palette::white});
+  return [keys](Layer& layer) { layer.tint(keys); };
+}
+
+void addCast(Timeline& t, const texts::Episode& episode, int chapter) {
+  t.clip("SDteki", opponentModel(chapter))
+      .at(opponentFeet)
+      .scaled(puppetScale)
+      .with(slideIn(1, {420, 0}, 22, Clock::entry))
+      .with(litWhenSpeaking(episode, texts::Speaker::opponent));
+  t.clip("SDrua", heroineModel())
+      .at(heroineFeet)
+      .scaled(puppetScale)
+      .with(slideIn(1, {-360, 0}, 22, Clock::entry))
+      .with(litWhenSpeaking(episode, texts::Speaker::heroine));
+
+  // The empty span keeps the fan out of a scene in which no line calls for it.
+  Layer& fan = t.clip("hit", paperFan()).at(opponentFeet + Point{0, -262}).during(1, 0);
+  for (int line = 0; line < static_cast<int>(episode.pages.size()); ++line) {
+    if (episode.pages[line].gag == texts::Gag::paperFan) fan.onFrame(frameOfLine(line));
+  }
+}
+
+void addCloseBackdrop(Timeline& t, int end) {
+  const Layer& close = t.group().onFrame(end).with(fadeIn(1, 12, Clock::entry));
+  t.fill(gameArea, palette::night).in(close).faded(0.55F);
+  t.picture("common/effects/rays")
+      .in(close)
+      .at(heroineFeet + Point{0, -150})
+      .scaled(2.4F)
+      .tinted(palette::gold)
+      .additive()
+      .spin(1200);
+}
+
+}  // namespace
+
+std::string sceneLabel(int stage) {
+  return 'p' + std::to_string(texts::chapterOf(stage)) + '_' + std::to_string(texts::episodeOf(stage));
+}
+
+Timeline storyScene(int stage) {
+  const texts::Episode& episode = texts::storyTextTable().at(stage - 1);
+  const int chapter = texts::chapterOf(stage);
+  const bool closes = texts::closesChapter(stage);
+  const int end = frameOfLine(static_cast<int>(episode.pages.size()));
+
+  Timeline t = Timeline::still(closes ? end + 1 : end);
+  t.label("endpoint", end);
+  t.clip(ground(chapter));
+  if (closes) addCloseBackdrop(t, end);
+  addCast(t, episode, chapter);
+
+  t.clip(titleCard(stage)).onFrame(1);
+  if (closes) t.clip("missionclear", chapterClear(chapter)).onFrame(end);
+  t.clip("episodeCount", episodeCount()).at(46, 44);
+  t.clip("NEXTbtn", nextButton()).at(nextPlace);
+  t.clip("blink", blink()).at(nextPlace + Point{0, -30}).onFrame(1);
+
+  Layer& dialogue = t.group();
+  if (closes) dialogue.hiddenDuring(end, end);
+  t.clip("fuki", speechBubble(chapter)).in(dialogue).at(bubblePlace);
+  t.clip("snaka", dialogueBox()).in(dialogue).at(bubblePlace);
+  t.clip("skipbtn", skipPanel()).in(dialogue);
+  t.clip("ALLSKIPbtn", button(ButtonCaption::skipAll, ButtonColour::back)).at(skipAllPlace);
+  return t;
+}
+
+}  // namespace rumika::timelines

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/timeline.hpp"
+
+namespace rumika::timelines {
+
+/// "p2_3" for chapter 2, episode 3: the scene's label in the story box, and its name there.
+std::string sceneLabel(int stage);
+
+/// Lines count from 0 and follow the title frame. The frame after the last is labelled "endpoint".
+constexpr int frameOfLine(int line) {
+  return line + 2;
+}
+
+/// The scene of story stage 1 to 16.
+Timeline storyScene(int stage);
+
+}  // namespace rumika::timelines

@@ -1,0 +1,42 @@
+#include "app/screens.hpp"
+#include "tools/gallery/gallery.hpp"
+#include "tools/play/story_steps.hpp"
+
+namespace rumika {
+
+GALLERY_SCENE(intro) {
+  Table game;
+  game.tick(20);
+  gallery.strip("intro", game, 12, 22);
+}
+
+/// A sheet for each scene: its title, every line, and the close of a chapter.
+GALLERY_SCENE(storyScenes) {
+  for (int stage = 1; stage <= texts::storyStageCount; ++stage) {
+    Table game(play::storyCleared());
+    StoryScene& scene = play::openScene(game, stage);
+    const int last = scene.timeline().length() - 1;
+    for (int frame = 1; frame <= last; ++frame) {
+      game.tick(110);
+      gallery.addCell(game);
+      if (frame < last) game.tap(scene.NEXTbtn);
+    }
+    gallery.writeSheet("story-stage-" + std::to_string(stage));
+  }
+}
+
+GALLERY_SCENE(storyStills) {
+  Table game(play::storyCleared());
+  StoryScene& scene = play::openScene(game, 8);
+  game.tick(60);
+  gallery.shoot("story-title", game);
+  for (int line = 0; line < 9; ++line) game.tap(scene.NEXTbtn);
+  gallery.strip("story-paper-fan", game, 6, 4);
+  game.tick(40);
+  gallery.shoot("story-typing", game);
+  game.tapWhenReady(scene.ALLSKIPbtn);
+  game.tick(100);
+  gallery.shoot("story-chapter-close", game);
+}
+
+}  // namespace rumika
