@@ -2,6 +2,7 @@
 
 #include "battleview/name_plate_display.hpp"
 #include "battleview/round_info_panel.hpp"
+#include "boards/norma_queue_display.hpp"
 #include "core/widgets/digit_display.hpp"
 
 namespace rumika {
@@ -35,6 +36,7 @@ class StatusGaugePanel : public GameClip {
   Clip jwindow1{*this, "jwindow1"};
   OpponentWindow jwindow2{*this, "jwindow2"};
   RoundInfoPanel naiyou{*this};
+  NormaQueueDisplay normaboard{*this, "normaboard"};
 
  private:
   void countHitPoints();

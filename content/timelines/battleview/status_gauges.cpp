@@ -4,6 +4,7 @@
 
 #include "content/timelines/battle_layout.hpp"
 #include "content/timelines/battleview/round_info.hpp"
+#include "content/timelines/boards/quota_board.hpp"
 #include "content/timelines/common/cast.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
@@ -121,6 +122,7 @@ Timeline statusGauges() {
   t.clip("skilllamp2", skillLamp()).at(mirrored(lamp)).mirrored();
   for (const float x : {heroineSlash, opponentSlash})
     t.picture("battle/frame/slash").at(x, heroineLifeBar.centre().y + 1);
+  t.clip("normaboard", quotaBoard()).at(layout::quotaBoard.centre());
   t.clip("naiyou", roundInfo());
   addHitPoints(t, "ruaHPcountdis", "ruamaxHPcountdis", heroineSlash);
   addHitPoints(t, "tekiHPcountdis", "tekimaxHPcountdis", opponentSlash);
