@@ -1,16 +1,44 @@
 #include "content/timelines/battleview/yakuman_cutin.hpp"
 
-#include "content/timelines/battleview/spectacle.hpp"
+#include "content/timelines/battleview/yakuman_shots.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 
 namespace rumika::timelines {
+namespace {
+
+constexpr int handBack = 900;
+
+/// The black bars of a wide screen.
+void addLetterbox(Timeline& t) {
+  constexpr float height = 30;
+  for (const float side : {-1.0F, 1.0F}) {
+    const Layer& bar = t.group()
+                           .during(2, handBack - 1)
+                           .at(0, side < 0 ? height : gameArea.height - height)
+                           .scaled(1, side)
+                           .with(slideIn(2, {0, side * height}));
+    t.fill({0, 0, gameArea.width, height}, palette::ink).in(bar);
+    t.fill({0, 0, gameArea.width, 2}, palette::gold).in(bar);
+  }
+}
+
+}  // namespace
 
 Timeline yakumanCutin() {
-  Timeline t(916);
-  t.fill(gameArea, palette::night).during(2, 899).opaque();
-  t.clip(fireworks({0, 80, 960, 400}, 8)).during(2, 899);
-  t.picture("win/titles/7").during(2, 899).at(gameArea.centre()).scaled(2).with(pulse());
+  using namespace yakumanShots;
+  Timeline t(handBack + 14);
+  t.fill(gameArea, palette::ink).during(2, handBack - 1).opaque();
+  int cut = 2;
+  for (const auto film : {order, cooking, resolve, rooftops, moonLeap, serving, finale}) {
+    Timeline shot = film();
+    const int next = cut + shot.length();
+    t.clip(std::move(shot)).during(cut, next - 1).at(gameArea.centre());
+    cut = next;
+  }
+  addLetterbox(t);
+  t.fill(gameArea, palette::paper).during(2, 10).with(fadeOut(2));
+  t.fill(gameArea, palette::paper).from(handBack - 12).with(fadeIn(handBack - 12, 11)).with(fadeOut(handBack, 14));
   return t;
 }
 
