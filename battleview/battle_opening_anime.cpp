@@ -22,6 +22,7 @@ BattleOpeningAnime::BattleOpeningAnime(Clip& parent) : GameClip(parent, "battleO
   voiceOn(64, VoiceCue::battleStart);
   soundOn(140, SoundCue::gong);
   on(156, [this] { root().battleinit2func(); });
+  on(165, [this] { root().battleview.mojiensyutu.playFrom(2); });
 }
 
 }  // namespace rumika

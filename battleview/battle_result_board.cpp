@@ -41,6 +41,7 @@ BattleResultBoard::BattleResultBoard(Clip& parent) : GameClip(parent, "syoubuari
   stopOn({1, 196});
   on(10, [this] { callTheEnd(); });
   on(100, [this] { showVerdict(); });
+  on(165, [this] { root().paistage.ps.stopAt("none"); });
   on(186, [this] { explainGrade(); });
   on(196, [this] {
     showGains();

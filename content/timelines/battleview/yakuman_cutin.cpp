@@ -38,7 +38,10 @@ Timeline yakumanCutin() {
   }
   addLetterbox(t);
   t.fill(gameArea, palette::paper).during(2, 10).with(fadeOut(2));
-  t.fill(gameArea, palette::paper).from(handBack - 12).with(fadeIn(handBack - 12, 11)).with(fadeOut(handBack, 14));
+  t.fill(gameArea, palette::paper)
+      .from(handBack - 12)
+      .with(fadeIn(handBack - 12, 11))
+      .with(fadeOut(handBack, 14));
   return t;
 }
 

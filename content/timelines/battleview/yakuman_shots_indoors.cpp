@@ -62,7 +62,9 @@ void addIngredients(Timeline& t, const Layer& camera, Point from, Point to) {
         .in(camera)
         .during(thrown, lands)
         .shiftX({{thrown, from.x}, {lands, to.x + scatter(tile, 1, -50, 50)}})
-        .shiftY({{thrown, from.y}, {thrown + flight / 2, scatter(tile, 2, -200, -130), Ease::out}, {lands, to.y, Ease::in}})
+        .shiftY({{thrown, from.y},
+                 {thrown + flight / 2, scatter(tile, 2, -200, -130), Ease::out},
+                 {lands, to.y, Ease::in}})
         .turn({{thrown, -120}, {lands, 120}})
         .zoom({{thrown, 0.5}, {thrown + 8, 1.1}, {lands - 4, 1.1}, {lands, 0.4}});
     thrown += 5;
@@ -75,17 +77,31 @@ Timeline order() {
   constexpr int lands = 20;
   constexpr int call = 44;
   Timeline t(132);
-  const Layer& camera =
-      t.group().zoom({{1, 1}, {call - 1, 1.06}, {call + 4, 1, Ease::out}, {t.length(), 1.05}}).with(shake(lands, 7)).with(shake(call, 14));
+  const Layer& camera = t.group()
+                            .zoom({{1, 1}, {call - 1, 1.06}, {call + 4, 1, Ease::out}, {t.length(), 1.05}})
+                            .with(shake(lands, 7))
+                            .with(shake(call, 14));
   addTeaHouse(t, camera);
   t.fill(everywhere, Colour::hex(0x9c1c1c)).in(camera).from(call).faded(0.82F);
   addRays(t, palette::gold, 400).in(camera).from(call).at(-220, 40).scaled(4);
   t.clip(speedLines(Rect::centred(960, 520), 16, -22)).in(camera).from(call).faded(0.4F);
 
-  const Layer& heroine = t.group().in(camera).at(-220, 270).scaled(1.36F).sway(Channel::stretchY, 1, 1.02F, 40);
-  t.picture("portraits/rumika/bustDeadpan").in(heroine).during(1, call - 1).stretchY({{call - 8, 1}, {call - 1, 0.92}});
-  t.picture("portraits/rumika/bustShout").in(heroine).from(call).zoom({{call, 1.14}, {call + 20, 1, Ease::elastic}});
-  t.picture("rumika/marks/surprise").in(camera).during(lands + 2, call - 1).at(0, -130).scaled(1.8F).with(popIn(lands + 2, 8));
+  const Layer& heroine =
+      t.group().in(camera).at(-220, 270).scaled(1.36F).sway(Channel::stretchY, 1, 1.02F, 40);
+  t.picture("portraits/rumika/bustDeadpan")
+      .in(heroine)
+      .during(1, call - 1)
+      .stretchY({{call - 8, 1}, {call - 1, 0.92}});
+  t.picture("portraits/rumika/bustShout")
+      .in(heroine)
+      .from(call)
+      .zoom({{call, 1.14}, {call + 20, 1, Ease::elastic}});
+  t.picture("rumika/marks/surprise")
+      .in(camera)
+      .during(lands + 2, call - 1)
+      .at(0, -130)
+      .scaled(1.8F)
+      .with(popIn(lands + 2, 8));
 
   t.picture("feast/props/slip")
       .in(camera)
@@ -95,7 +111,13 @@ Timeline order() {
       .zoom({{call, 1.15}, {call + 10, 0.8, Ease::out}})
       .with(bob(5, 60));
   addBlast(t, call + 6, 420, palette::gold).in(camera).at(190, 130);
-  t.picture("feast/words/special").in(camera).from(call).at(190, 130).turned(-6).with(stampIn(call)).with(pulse(0.05F, 30));
+  t.picture("feast/words/special")
+      .in(camera)
+      .from(call)
+      .at(190, 130)
+      .turned(-6)
+      .with(stampIn(call))
+      .with(pulse(0.05F, 30));
   return t;
 }
 
@@ -108,17 +130,34 @@ Timeline cooking() {
                       .zoom({{1, 1}, {stacking, 1.04}, {t.length(), 1.16, Ease::inOut}})
                       .shiftX({{stacking, 0}, {t.length(), -80, Ease::inOut}});
   addTeaHouse(t, camera).tinted(Colour::hex(0x6a4448));
-  t.picture("common/effects/glow").in(camera).at(200, 80).scaled(8).tinted(Colour::hex(0xff7a2c)).additive().sway(Channel::alpha, 0.6F, 0.8F, 40);
+  t.picture("common/effects/glow")
+      .in(camera)
+      .at(200, 80)
+      .scaled(8)
+      .tinted(Colour::hex(0xff7a2c))
+      .additive()
+      .sway(Channel::alpha, 0.6F, 0.8F, 40);
 
   const Layer& cook = t.group().in(camera).at(-230, 240);
-  t.picture("feast/poses/tossLow").in(cook).during(1, stacking - 1).fade({{0, 1}, {5, 0, Ease::jump}, {10, 0}}, Clock::loop);
-  t.picture("feast/poses/tossHigh").in(cook).during(1, stacking - 1).fade({{0, 0}, {5, 1, Ease::jump}, {10, 1}}, Clock::loop);
-  t.picture("feast/poses/serve").in(cook).from(stacking).with(slideIn(stacking, {-40, 0}, 8)).sway(Channel::stretchY, 1, 1.02F, 24);
+  t.picture("feast/poses/tossLow")
+      .in(cook)
+      .during(1, stacking - 1)
+      .fade({{0, 1}, {5, 0, Ease::jump}, {10, 0}}, Clock::loop);
+  t.picture("feast/poses/tossHigh")
+      .in(cook)
+      .during(1, stacking - 1)
+      .fade({{0, 0}, {5, 1, Ease::jump}, {10, 1}}, Clock::loop);
+  t.picture("feast/poses/serve")
+      .in(cook)
+      .from(stacking)
+      .with(slideIn(stacking, {-40, 0}, 8))
+      .sway(Channel::stretchY, 1, 1.02F, 24);
 
   const Layer& stove = t.group().in(camera).at(200, 150);
   addFlames(t, stove);
   t.picture("feast/props/stove").in(stove);
-  const Layer& pot = t.group().in(stove).at(0, -14).with(shake(lidOn + 8, 7, 30)).sway(Channel::turn, -1, 1, 10);
+  const Layer& pot =
+      t.group().in(stove).at(0, -14).with(shake(lidOn + 8, 7, 30)).sway(Channel::turn, -1, 1, 10);
   t.picture("feast/props/steamer").in(pot);
   for (int tier = 1; tier <= 3; ++tier) {
     const int lands = stacking + (tier - 1) * beat;
@@ -142,16 +181,22 @@ Timeline resolve() {
   Timeline t(62);
   t.fill(everywhere, palette::white).tint({{opens - 1, palette::night}, {opens, Colour::hex(0x9c1c1c)}});
   t.clip(speedLines(Rect::centred(960, 540), 22, 18)).fade({{opens - 1, 0.15}, {opens, 0.6}});
-  const Layer& strip = t.group()
-                           .turned(-5)
-                           .zoom({{1, 1}, {opens - 1, 1.05}, {opens + 3, 1.16, Ease::out}, {t.length(), 1.22}})
-                           .with(slideIn(1, {900, -78}, 9))
-                           .with(shake(opens, 10));
+  const Layer& strip =
+      t.group()
+          .turned(-5)
+          .zoom({{1, 1}, {opens - 1, 1.05}, {opens + 3, 1.16, Ease::out}, {t.length(), 1.22}})
+          .with(slideIn(1, {900, -78}, 9))
+          .with(shake(opens, 10));
   t.fill(Rect::centred(1200, 280), palette::gold).in(strip);
   t.fill(Rect::centred(1200, 260), palette::ink).in(strip);
   t.picture("feast/eyes/shut").in(strip).during(1, opens - 1);
   t.picture("feast/eyes/open").in(strip).from(opens);
-  t.picture("common/effects/spark").in(strip).at(190, -10).additive().spin(90).zoom({{opens + 4, 0}, {opens + 12, 6, Ease::out}, {opens + 34, 0, Ease::in}});
+  t.picture("common/effects/spark")
+      .in(strip)
+      .at(190, -10)
+      .additive()
+      .spin(90)
+      .zoom({{opens + 4, 0}, {opens + 12, 6, Ease::out}, {opens + 34, 0, Ease::in}});
   return t;
 }
 
@@ -180,17 +225,32 @@ Timeline serving() {
   const float rim = -2 * tierHeight - 58;
   const Layer& rising = t.group().in(pot).from(bursts).at(0, rim).clippedTo({-600, -800, 1200, 800 + rim});
   t.picture("common/effects/glow").in(rising).scaled(2.6F, 9).tinted(palette::gold).additive();
-  t.clip(dragon()).in(rising).turned(-90).scaled(0.9F).shiftY({{bursts, 120}, {t.length(), 120 - 1.3F * dragonSpeed * (t.length() - bursts)}});
+  t.clip(dragon()).in(rising).turned(-90).scaled(0.9F).shiftY(
+      {{bursts, 120}, {t.length(), 120 - 1.3F * dragonSpeed * (t.length() - bursts)}});
   const Layer& hissing = t.group().in(pot).from(lands + 12);
   for (const float side : {-1.0F, 1.0F}) addSteam(t, hissing, {side * 110, rim}, {side * 150, -80});
   t.picture("feast/props/lid")
       .in(pot)
       .at(0, -3 * tierHeight)
       .shift({{bursts, {}}, {bursts + 20, {380, -460}, Ease::out}})
-      .turn({{24, 0}, {28, -3}, {32, 4}, {36, -5}, {40, 6}, {44, -8}, {48, 9}, {bursts, 0}, {bursts + 20, 300}});
+      .turn({{24, 0},
+             {28, -3},
+             {32, 4},
+             {36, -5},
+             {40, 6},
+             {44, -8},
+             {48, 9},
+             {bursts, 0},
+             {bursts + 20, 300}});
   addBlast(t, lands, 420, palette::white).in(camera).at(table).scaled(1, 0.4F);
   addBlast(t, bursts, 480, palette::gold).in(pot).at(0, rim);
-  t.picture("feast/words/thud").in(camera).during(lands, bursts).at(190, -150).turned(8).with(popIn(lands, 6)).with(fadeOut(bursts - 14));
+  t.picture("feast/words/thud")
+      .in(camera)
+      .during(lands, bursts)
+      .at(190, -150)
+      .turned(8)
+      .with(popIn(lands, 6))
+      .with(fadeOut(bursts - 14));
   return t;
 }
 

@@ -48,7 +48,8 @@ Timeline runCycle() {
   constexpr int ticksEach = 3;
   Timeline t(drawings * ticksEach);
   for (int drawing = 0; drawing < drawings; ++drawing) {
-    t.picture("feast/run/" + std::to_string(drawing + 1)).during(drawing * ticksEach + 1, (drawing + 1) * ticksEach);
+    t.picture("feast/run/" + std::to_string(drawing + 1))
+        .during(drawing * ticksEach + 1, (drawing + 1) * ticksEach);
   }
   return t;
 }
@@ -63,7 +64,12 @@ Timeline rooftops() {
   Timeline t(3 * ticksPerHouse + 22);
   addSky(t, "feast/dusk");
   t.picture("common/effects/glow").at(250, 30).scaled(6).tinted(palette::gold).additive();
-  t.picture("feast/moon").at(250, 40).scaled(0.6F).tinted(Colour::hex(0xfff0b0)).additive().shiftY({{1, -30}, {t.length(), 40}});
+  t.picture("feast/moon")
+      .at(250, 40)
+      .scaled(0.6F)
+      .tinted(Colour::hex(0xfff0b0))
+      .additive()
+      .shiftY({{1, -30}, {t.length(), 40}});
   for (int cloud = 0; cloud < 5; ++cloud) {
     t.picture("common/effects/cloud")
         .at(290 * cloud - 380, scatter(cloud, 1, -210, -90))
@@ -73,7 +79,8 @@ Timeline rooftops() {
   addSkyline(t, Colour::hex(0xb8507c), 1.5F).at(0, -60).scaled(0.9F);
   addSkyline(t, Colour::hex(0x5a3068), 5).at(0, 0).scaled(1.25F);
 
-  const Layer& street = t.group().at(-180, ridge).shiftX({{0, 0}, {houses * ticksPerHouse, -houses * housePitch}});
+  const Layer& street =
+      t.group().at(-180, ridge).shiftX({{0, 0}, {houses * ticksPerHouse, -houses * housePitch}});
   for (int house = 0; house <= houses; ++house) t.picture("feast/house").in(street).at(house * housePitch, 0);
 
   // She runs along each ridge and jumps each gap; the last jump takes her out of the picture.
@@ -95,7 +102,12 @@ Timeline rooftops() {
   }
   addLoad(t, 24).in(runner).at(22, -232).scaled(0.46F);
   t.clip(speedLines(Rect::centred(960, 480), 12, 20)).faded(0.4F);
-  t.picture("feast/words/hurry").at(210, -140).turned(-5).with(slideIn(30, {560, 0})).shiftX({{42, 20}, {130, -20}}).with(slideOut(130, {0, -260}));
+  t.picture("feast/words/hurry")
+      .at(210, -140)
+      .turned(-5)
+      .with(slideIn(30, {560, 0}))
+      .shiftX({{42, 20}, {130, -20}})
+      .with(slideOut(130, {0, -260}));
   return t;
 }
 
@@ -118,7 +130,10 @@ Timeline moonLeap() {
   // Time all but stops at the top of the leap, where the moon shows her first as a shadow.
   const Layer& heroine = t.group()
                              .scaled(0.72F)
-                             .shift({{1, {-480, 420}}, {16, {-60, 70}, Ease::out}, {dive, {50, 50}}, {t.length(), {420, 620}, Ease::in}})
+                             .shift({{1, {-480, 420}},
+                                     {16, {-60, 70}, Ease::out},
+                                     {dive, {50, 50}},
+                                     {t.length(), {420, 620}, Ease::in}})
                              .turn({{1, -24}, {16, -10, Ease::out}, {dive, 8}, {t.length(), 50, Ease::in}})
                              .tint({{36, Colour::hex(0x201838)}, {52, {}}});
   t.picture("feast/poses/leap").in(heroine).at(0, 130);
@@ -154,7 +169,12 @@ Timeline finale() {
       .sway(Channel::turn, -3, 3, 44)
       .sway(Channel::stretchY, 0.98F, 1.02F, 22);
   addBlast(t, named + 6, 560, palette::gold).in(front).at(140, 30);
-  t.picture("feast/words/yakuman").in(front).at(140, 30).turned(-4).with(stampIn(named)).with(pulse(0.04F, 40));
+  t.picture("feast/words/yakuman")
+      .in(front)
+      .at(140, 30)
+      .turned(-4)
+      .with(stampIn(named))
+      .with(pulse(0.04F, 40));
   t.picture("feast/words/served").in(front).at(230, 166).turned(-4).with(stampIn(served));
   t.clip(confetti(60)).from(named).at(-480, -290).with(fadeIn(named));
   return t;
