@@ -26,6 +26,7 @@ void MainPage::build() {
   linkTo(Ebtn, MenuPage::shop);
   Fbtn.onPress(clicking([this] { Fbtnclick(); }));
   HPbtn.onPress([this] { root().openLink(settings::productPage); });
+  gtya[0].onRelease([this] { gachagamen.playFrom(2); });
   sharebtn.arm();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/share_button.hpp"
+#include "menu/gacha_panel.hpp"
 #include "menu/page.hpp"
 #include "menu/states_board.hpp"
 
@@ -41,6 +42,7 @@ class MainPage : public Page {
   ShareButton sharebtn{*this};
   StatesBoard statesboard{*this};
   LevelPlateDisplay levelPlate{*this};
+  GachaPanel gachagamen{*this};
 
  private:
   void chooseLooks();

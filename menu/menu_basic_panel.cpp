@@ -20,6 +20,11 @@ MenuBasicPanel::MenuBasicPanel(Clip& parent) : GameClip(parent, "menubasic") {
   on(MenuPage::main, [this] { mainPage.build(); });
   hang(MenuPage::freeBattle, freeBattlePage);
   hang(MenuPage::chapterSelect, chapterSelectPage);
+  hang(MenuPage::skillSetup, skillSetupPage);
+  hang(MenuPage::yakuHistory, yakuHistoryPage);
+  hang(MenuPage::settings, settingsPage);
+  hang(MenuPage::shop, shopPage);
+  on(MenuPage::tileCollection, [this] { tileCollectionPage.build(); });
   for (int chapter = 1; chapter <= chapterCount; ++chapter) {
     on(pageOfChapter(chapter), [this, chapter] {
       unroll(chapterPage, [this] { stopAt(MenuPage::chapterSelect); });

@@ -3,6 +3,10 @@
 #include "menu/advert_clips.hpp"
 #include "menu/free_battle_page.hpp"
 #include "menu/main_page.hpp"
+#include "menu/record_pages.hpp"
+#include "menu/settings_page.hpp"
+#include "menu/shop_page.hpp"
+#include "menu/skill_setup_page.hpp"
 #include "menu/story_pages.hpp"
 
 namespace rumika {
@@ -27,6 +31,11 @@ class MenuBasicPanel : public GameClip {
   FreeBattlePage freeBattlePage{*this, "freeBattlePage"};
   ChapterSelectPage chapterSelectPage{*this, "chapterSelectPage"};
   ChapterPage chapterPage{*this, "chapterPage"};
+  SkillSetupPage skillSetupPage{*this, "skillSetupPage"};
+  YakuHistoryPage yakuHistoryPage{*this, "yakuHistoryPage"};
+  TileCollectionPage tileCollectionPage{*this, "tileCollectionPage"};
+  SettingsPage settingsPage{*this, "settingsPage"};
+  ShopPage shopPage{*this, "shopPage"};
 
  private:
   /// Binds a page whose back button leads to the main page.

@@ -84,6 +84,11 @@ Timeline mainMenu() {
   addPage(t, "freeBattlePage", freeBattlePage(), MenuPage::freeBattle);
   addPage(t, "chapterSelectPage", chapterSelectPage(), MenuPage::chapterSelect);
   addPage(t, "chapterPage", chapterPage(), MenuPage::firstChapter, MenuPage::lastChapter);
+  addPage(t, "skillSetupPage", skillSetupPage(), MenuPage::skillSetup);
+  addPage(t, "yakuHistoryPage", yakuHistoryPage(), MenuPage::yakuHistory);
+  addPage(t, "settingsPage", settingsPage(), MenuPage::settings);
+  addPage(t, "shopPage", shopPage(), MenuPage::shop);
+  t.clip("tileCollectionPage", tileCollectionPage()).onFrame(lastPage);
   return t;
 }
 

@@ -2,6 +2,7 @@
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 #include "content/timelines/menu/furniture.hpp"
+#include "content/timelines/menu/gacha.hpp"
 #include "content/timelines/menu/pages.hpp"
 #include "content/timelines/menu/status_board.hpp"
 
@@ -169,6 +170,7 @@ Timeline mainPage() {
   t.clip("Dbtn", button(ButtonCaption::settings, ButtonColour::back)).at(790, 56).with(arriving(1));
   t.clip("sharebtn", shareButton()).at(912, 56).with(arriving(2));
   t.clip("statesboard", statusBoard()).with(slideIn(1, {0, -110}, 14, Clock::entry));
+  t.clip("gachagamen", gachaScreen());
   return t;
 }
 

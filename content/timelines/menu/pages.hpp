@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/display/timeline.hpp"
 
 namespace rumika {
@@ -22,6 +24,11 @@ enum class MenuPage {
 inline constexpr int chapterCount = 4;
 inline constexpr int episodesPerChapter = 4;
 
+/// The yaku, by number, that each cell of the history counts.
+inline constexpr std::array<int, 36> yakuOfHistoryCell{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 25,
+                                                       12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                                       24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
+
 constexpr MenuPage pageOfChapter(int chapter) {
   return static_cast<MenuPage>(static_cast<int>(MenuPage::firstChapter) + chapter - 1);
 }
@@ -34,5 +41,10 @@ Timeline mainPage();
 Timeline freeBattlePage();
 Timeline chapterSelectPage();
 Timeline chapterPage();
+Timeline skillSetupPage();
+Timeline yakuHistoryPage();
+Timeline tileCollectionPage();
+Timeline settingsPage();
+Timeline shopPage();
 
 }  // namespace rumika::timelines

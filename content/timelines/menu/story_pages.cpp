@@ -86,8 +86,8 @@ Timeline lockNote() {
   t.picture("common/icons/lock").at(-34, 0).scaled(0.8F);
   t.text("必要レベル\nLEVEL", style).onFrame(1).at(0, -12);
   t.clip("c", digits(2)).onFrame(1).at(140, 0).tinted(palette::gold);
-  t.text("この章の決戦に勝つ\nWIN EPISODE 3", style).onFrame(2).at(0, -12);
-  t.text("前の話をクリア\nCLEAR THE LAST", style).onFrame(3).at(0, -12);
+  t.text("決戦に勝つ\nWIN EPISODE 3", style).onFrame(2).at(0, -12);
+  t.text("前の話をクリア\nCLEAR PREVIOUS", style).onFrame(3).at(0, -12);
   t.text("最後の決戦に勝つ\nWIN THE FINALE", style).onFrame(4).at(0, -12);
   return t;
 }

@@ -36,6 +36,7 @@ void addHarbour(Timeline& t, const Layer& scene) {
       .tint({{chime - 4, Colour::hex(0x2c3158)}, {chime + 4, palette::white}});
 
   const Layer& wind = t.group().in(scene).from(chime).with(fadeIn(chime)).with(fadeOut(leaving));
+  t.picture("common/effects/rays").in(wind).at(480, 206).scaled(1.7F).faded(0.5F).additive().spin(2400);
   for (int index = 0; index < 3; ++index) {
     t.picture("harbour/props/gull")
         .in(wind)
@@ -83,14 +84,13 @@ void addCast(Timeline& t, const Layer& scene) {
     Point place;
     float scale;
   };
-  constexpr Rival rivals[]{
-      {4, {862, 500}, 0.66F}, {3, {742, 566}, 0.54F}, {2, {900, 606}, 0.52F}, {1, {790, 632}, 0.5F}};
+  constexpr Rival rivals[]{{4, {868, 474}, 0.62F}, {3, {774, 534}, 0.54F}, {2, {906, 604}, 0.56F}, {1, {748, 640}, 0.56F}};
   int entrance = chime + 4;
   for (const auto& [opponent, place, scale] : rivals) {
     t.picture(figureOf(opponent))
         .in(scene)
-        .at(place.x, place.y + 34)
-        .scaled(scale * 1.08F)
+        .at(place)
+        .scaled(scale)
         .with(slideIn(entrance += 3, {360, 40}))
         .with(slideOut(leaving, {360, 40}))
         .with(bob(3, 140, 37 * opponent));
@@ -106,7 +106,6 @@ void addCast(Timeline& t, const Layer& scene) {
 
 void addLogo(Timeline& t, const Layer& scene) {
   const Layer& logo = t.group().in(scene).from(chime - 2).at(480, 206).with(popOut(leaving, 10));
-  t.picture("common/effects/rays").in(logo).scaled(2).faded(0.55F).additive().spin(2400).with(popIn(chime));
   t.picture("title/logo").in(logo).with(popIn(chime - 2, 14)).with(bob(4, 180));
   int phase = 0;
   for (const Point place : {Point{-214, -48}, {74, -72}, {268, -52}, {-90, 64}}) {
@@ -137,8 +136,8 @@ Timeline title() {
   addStamps(t, scene);
   t.fill(gameArea, palette::white).during(chime, chime + 12).fade({{chime, 0.7}, {chime + 12, 0}});
 
-  t.clip("GSbtn", startButton()).during(waiting - 12, waiting).at(500, 470).with(popIn(waiting - 12));
-  t.picture("title/start").during(leaving, last).at(500, 470).with(ripple(leaving, 1.6F, 12));
+  t.clip("GSbtn", startButton()).during(waiting - 12, waiting).at(480, 480).with(popIn(waiting - 12));
+  t.picture("title/start").during(leaving, last).at(480, 480).with(ripple(leaving, 1.6F, 12));
   t.clip("sharebtn", shareButton()).during(waiting - 12, waiting).at(910, 50).with(popIn(waiting - 12));
   return t;
 }
