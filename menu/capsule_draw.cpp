@@ -100,7 +100,8 @@ CapsulePrize drawPrize(CapsuleGrade grade, int experienceNeeded, Random& random)
   const ExperienceOdds share = pickFrom(experienceOdds[grade - 1], random);
   const CurrencyOdds purse = pickFrom(currencyOdds[grade - 1], random);
   const int pips = random.roll(purse.dieSides) + random.roll(purse.dieSides);
-  return {tile, skill.kind, uses, experienceNeeded * share.numerator / share.denominator, purse.coinsPerPip * pips};
+  return {tile, skill.kind, uses, experienceNeeded * share.numerator / share.denominator,
+          purse.coinsPerPip * pips};
 }
 
 }  // namespace rumika

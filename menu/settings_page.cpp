@@ -4,7 +4,8 @@ namespace rumika {
 namespace {
 
 void showSwitch(Button& button, bool on) {
-  button.turnOn(on ? ButtonCaption::on : ButtonCaption::off, on ? ButtonColour::normal : ButtonColour::switchedOff);
+  button.turnOn(on ? ButtonCaption::on : ButtonCaption::off,
+                on ? ButtonColour::normal : ButtonColour::switchedOff);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ class SkillLabel : public Clip {
   Clip skillicon{*this, "skillicon"};
   Clip skillname{*this, "skillname"};
   Clip skillcount{*this, "skillcount"};
-
 };
 
 }  // namespace rumika

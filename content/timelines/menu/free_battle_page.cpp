@@ -8,7 +8,7 @@ namespace rumika::timelines {
 namespace {
 
 constexpr Rect cardArea = Rect::centred(200, 344);
-constexpr Rect portraitArea{-100, -172, 200, 216};
+constexpr Rect portraitArea{-100, -172, 200, 202};
 
 /// The plate and the icon of opponent n are on frame n + 2.
 Timeline nameWindow() {
@@ -20,26 +20,26 @@ Timeline nameWindow() {
   t.fill(Rect::centred(190, 54), Colour::hex(0x8c2024));
   t.fill({-95, -28, 190, 2}, palette::gold);
   t.clip("gageicon", icons).at(-67, 0).scaled(0.56F);
-  t.clip("nplate", Timeline::pictureSet("menu/names")).at(24, 0);
+  t.clip("nplate", Timeline::pictureSet("menu/names")).at(25, 0).scaled(0.94F, 1);
   return t;
 }
 
 Timeline lockPlate(int opponent) {
   Timeline t = Timeline::still(2);
   const Layer& plate = t.group().onFrame(1);
-  t.fill({-95, -167, 190, 204}, palette::night).in(plate).faded(0.78F);
-  t.picture("common/icons/lock").in(plate).at(0, -84).scaled(1.3F).sway(Channel::turn, -4, 4, 150);
+  t.fill({-95, -167, 190, 190}, palette::night).in(plate).faded(0.78F);
+  t.picture("common/icons/lock").in(plate).at(0, -96).scaled(1.3F).sway(Channel::turn, -4, 4, 150);
   const std::string chapter = std::to_string(opponent - 1);
   t.text("第" + chapter + "章をクリア\nCLEAR CH. " + chapter,
          {19, palette::paper, Align::centre, 1.25F, true})
       .in(plate)
-      .at(0, -18);
+      .at(0, -32);
   return t;
 }
 
 void addTally(Timeline& t, std::string_view name, std::string_view caption, float x, Colour colour) {
-  t.text(caption, {18, colour, Align::centre}).at(x, 132);
-  t.clip(name, digits(3)).at(x, 153).scaled(0.54F);
+  t.text(caption, {18, colour, Align::centre}).at(x, 122);
+  t.clip(name, digits(3)).at(x, 145).scaled(0.52F);
 }
 
 Timeline opponentCard(int opponent) {
@@ -48,14 +48,14 @@ Timeline opponentCard(int opponent) {
   const Layer& window = addWindow(t, portraitArea);
   const Layer& view = t.group().in(window).at(portraitArea.centre());
   addHomeGround(t, opponent, 290).in(view);
-  t.picture(portraitOf(opponent, "bust")).in(window).at(0, 42).scaled(0.58F).with(breathe);
+  t.picture(portraitOf(opponent, "bust")).in(window).at(0, 28).scaled(0.55F).with(breathe);
   t.clip("Lockdis", lockPlate(opponent));
-  t.clip("jwindow", nameWindow()).at(0, 62);
-  t.picture("common/icons/heart").at(-62, 106).scaled(0.5F);
-  t.clip("tekimaxHPcountdis", digits(5)).at(16, 106).scaled(0.7F);
-  addTally(t, "wincountdis", "勝 W", -58, palette::gold);
-  addTally(t, "losecountdis", "敗 L", 0, palette::sky);
-  addTally(t, "sencountdis", "戦 ALL", 58, palette::paper);
+  t.clip("jwindow", nameWindow()).at(0, 48);
+  t.picture("common/icons/heart").at(-62, 94).scaled(0.5F);
+  t.clip("tekimaxHPcountdis", digits(5)).at(16, 94).scaled(0.7F);
+  addTally(t, "wincountdis", "勝 W", -56, palette::gold);
+  addTally(t, "losecountdis", "敗 L", -3, palette::sky);
+  addTally(t, "sencountdis", "戦 ALL", 54, palette::paper);
   addFrame(t, cardArea);
   t.clip("bb", highlight(cardArea));
   return t;

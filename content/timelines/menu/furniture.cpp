@@ -22,7 +22,7 @@ Timeline headedPage(std::string_view heading) {
   Timeline t;
   const Layer& plaque = t.group().at(gameArea.centre().x, headingY).with(popIn(1, 14, Clock::entry));
   t.picture("menu/scroll/plaque").in(plaque);
-  t.picture("menu/headings/" + std::string(heading)).in(plaque).scaled(0.96F);
+  t.picture("menu/headings/" + std::string(heading)).in(plaque).at(0, 1).scaled(0.92F);
   return t;
 }
 

@@ -30,7 +30,8 @@ void addMachine(Timeline& t, const Layer& scene) {
   const Layer& machine = t.group().in(scene).at(machinePlace).with(shake(4, 5, rattle + 6, Clock::entry));
   t.picture("common/effects/shadow").in(machine).scaled(2.1F, 1.2F);
   t.picture("gacha/machine/globe").in(machine);
-  constexpr Point heap[]{{-38, -326}, {34, -322}, {-76, -276}, {78, -280}, {0, -282}, {-42, -228}, {42, -230}};
+  constexpr Point heap[]{{-38, -326}, {34, -322},  {-76, -276}, {78, -280},
+                         {0, -282},   {-42, -228}, {42, -230}};
   int index = 0;
   for (const Point place : heap) {
     t.picture("common/capsules/" + std::to_string(index == 4 ? 3 : 1 + index % 2))
@@ -43,7 +44,10 @@ void addMachine(Timeline& t, const Layer& scene) {
     ++index;
   }
   t.picture("gacha/machine/body").in(machine);
-  t.picture("gacha/machine/crank").in(machine).at(-48, -100).turn({{3, 0}, {rattle, 360, Ease::inOut}}, Clock::entry);
+  t.picture("gacha/machine/crank")
+      .in(machine)
+      .at(-48, -100)
+      .turn({{3, 0}, {rattle, 360, Ease::inOut}}, Clock::entry);
 }
 
 /// Shows the grade at frame grade + 1, and falls in two at `cracks`.
@@ -52,10 +56,18 @@ void addShell(Timeline& t) {
       t.group()
           .hiddenDuring(prizeShows + 4, leavesChute - 1)
           .shiftX({{opened, 0}, {drop, chute.x}, {leavesChute + 3, chute.x}, {dropEnds - 4, 0, Ease::out}})
-          .shiftY({{opened, 0}, {drop, chute.y}, {leavesChute + 3, chute.y}, {leavesChute + 13, -150, Ease::out},
+          .shiftY({{opened, 0},
+                   {drop, chute.y},
+                   {leavesChute + 3, chute.y},
+                   {leavesChute + 13, -150, Ease::out},
                    {dropEnds, 0, Ease::bounce}})
-          .zoom({{2, 1}, {cracks - 1, 1.16, Ease::in}, {cracks + 2, 1}, {opened, 1}, {leavesChute, 0.2},
-                 {leavesChute + 3, 0.3}, {leavesChute + 20, 1, Ease::out}})
+          .zoom({{2, 1},
+                 {cracks - 1, 1.16, Ease::in},
+                 {cracks + 2, 1},
+                 {opened, 1},
+                 {leavesChute, 0.2},
+                 {leavesChute + 3, 0.3},
+                 {leavesChute + 20, 1, Ease::out}})
           .turn({{opened, 0}, {leavesChute, -360}, {dropEnds, 0, Ease::out}})
           .stretchY({{2, 1}, {cracks - 2, 0.8, Ease::in}, {cracks + 1, 1, Ease::back}})
           .fade({{prizeShows - 2, 1}, {prizeShows + 3, 0}, {opened, 0}, {drop, 1}})
@@ -82,7 +94,8 @@ Timeline skillPrize() {
   return t;
 }
 
-void addGain(Timeline& t, const Layer& board, std::string_view name, std::string_view icon, float x, int frame) {
+void addGain(Timeline& t, const Layer& board, std::string_view name, std::string_view icon, float x,
+             int frame) {
   const Layer& gain = t.group().in(board).at(x, 142).with(popIn(frame, 8));
   t.panel("common/panels/pill", Rect::centred(204, 60)).in(gain);
   t.picture(icon).in(gain).at(-70, 0).scaled(0.8F);
@@ -93,7 +106,8 @@ void addGain(Timeline& t, const Layer& board, std::string_view name, std::string
 void addConfetti(Timeline& t, const Layer& prize) {
   constexpr Colour colours[]{palette::gold, Colour::hex(0xff6a5a), palette::sky, Colour::hex(0x5fd6a4)};
   for (int index = 0; index < 24; ++index) {
-    const Layer& spoke = t.group().in(prize).at(0, -40).turned(static_cast<float>(index * 15 + index * 7 % 9));
+    const Layer& spoke =
+        t.group().in(prize).at(0, -40).turned(static_cast<float>(index * 15 + index * 7 % 9));
     const int reach = 250 + index * 53 % 170;
     t.picture(index % 3 == 0 ? "common/effects/star" : "common/effects/confetti")
         .in(spoke)
@@ -109,13 +123,26 @@ Timeline prizeBoard() {
   Timeline t(opened);
   t.stopOn({1, opened});
   const Layer& prize = t.group().from(cracks);
-  t.picture("common/effects/rays").in(prize).at(0, -60).scaled(2.6F).tinted(palette::gold).additive().spin(900)
+  t.picture("common/effects/rays")
+      .in(prize)
+      .at(0, -60)
+      .scaled(2.6F)
+      .faded(0.7F)
+      .tinted(palette::gold)
+      .additive()
+      .spin(900)
       .with(popIn(cracks, 8));
   const Layer& board = t.group().in(prize).at(prizePlace).with(popIn(prizeShows, 8));
   t.panel("common/panels/lacquer", Rect::centred(480, 396)).in(board);
-  t.picture("common/effects/rays").in(board).at(0, -66).scaled(0.62F).tinted(palette::gold).additive().spin(-700);
+  t.picture("common/effects/rays")
+      .in(board)
+      .at(0, -66)
+      .scaled(0.62F)
+      .tinted(palette::gold)
+      .additive()
+      .spin(-700);
   t.picture("menu/scroll/plaque").in(board).at(0, -192).scaled(0.8F, 1.16F);
-  t.picture("gacha/words/prize").in(board).at(0, -193).with(pulse(0.04F));
+  t.picture("gacha/words/prize").in(board).at(0, -191).scaled(0.88F).with(pulse(0.04F));
   t.clip("ruaskill", skillPrize()).in(board).at(0, 66).with(popIn(prizeShows + 3, 8));
   addGain(t, board, "EXPdis", "common/icons/exp", -108, prizeShows + 6);
   addGain(t, board, "ZUKdis", "common/icons/coin", 108, prizeShows + 8);
@@ -141,7 +168,9 @@ Timeline emptyBoard() {
   t.picture("gacha/words/empty").in(board).at(0, -136);
   t.picture("portraits/rumika/bustDeadpan").in(board).at(0, 112).scaled(0.58F).with(breathe);
   t.fill({-200, 110, 400, 3}, palette::gold).in(board);
-  t.text("カプセルはバトルで手に入るよ\nBATTLES EARN CAPSULES", {20, palette::paper, Align::centre}).in(board).at(0, 136);
+  t.text("カプセルはバトルで手に入るよ\nBATTLES EARN CAPSULES", {20, palette::paper, Align::centre})
+      .in(board)
+      .at(0, 136);
   t.picture("common/effects/puff").in(nothing).with(ripple(cracks, 4, 16));
   return t;
 }
@@ -149,7 +178,10 @@ Timeline emptyBoard() {
 Timeline capsule() {
   Timeline t(dropEnds);
   t.label("drop", drop);
-  t.picture("common/effects/glow").during(2, prizeShows).additive().zoom({{2, 1}, {cracks, 6, Ease::in}, {prizeShows, 0}});
+  t.picture("common/effects/glow")
+      .during(2, prizeShows)
+      .additive()
+      .zoom({{2, 1}, {cracks, 6, Ease::in}, {prizeShows, 0}});
   addShell(t);
   t.clip("prize", prizeBoard());
   t.clip("nothing", emptyBoard());
@@ -167,7 +199,11 @@ Timeline teaser() {
   t.picture("gacha/words/tap").in(urge).at(0, -196).with(popIn(landed)).with(pulse());
   int phase = 0;
   for (const Point place : {Point{-140, -70}, {132, -104}, {-112, 50}, {158, 10}}) {
-    t.picture("common/effects/spark").in(urge).at(place).tinted(palette::gold).sway(Channel::zoom, 0, 1.1F, 64, phase += 16);
+    t.picture("common/effects/spark")
+        .in(urge)
+        .at(place)
+        .tinted(palette::gold)
+        .sway(Channel::zoom, 0, 1.1F, 64, phase += 16);
   }
   addPointer(t).in(urge).at(70, 30).scaled(1.2F);
   return t;
@@ -182,7 +218,11 @@ Timeline gachaScreen() {
   t.picture("gacha/stall").in(scene).opaque();
   t.picture("common/effects/rays").in(scene).at(capsulePlace).scaled(1.5F).faded(0.2F).additive().spin(2400);
   for (const float x : {390.0F, 910.0F}) {
-    t.picture("teahouse/props/lantern").in(scene).at(x, 54).scaled(1.3F).sway(Channel::turn, -4, 4, 180, static_cast<int>(x));
+    t.picture("teahouse/props/lantern")
+        .in(scene)
+        .at(x, 54)
+        .scaled(1.3F)
+        .sway(Channel::turn, -4, 4, 180, static_cast<int>(x));
   }
   t.picture("gacha/machine/cushion").in(scene).at(capsulePlace + Point{0, 112});
   addMachine(t, scene);

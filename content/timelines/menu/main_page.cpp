@@ -31,17 +31,17 @@ Timeline battleEntry() {
   const Layer& window = addWindow(t, largeEntry);
   t.fill(largeEntry, palette::lacquer).in(window);
   t.picture("common/effects/rays").in(window).at(0, -20).tinted(palette::gold).spin(1500);
-  t.picture(portraitOf(0, "bust")).in(window).onFrame(1).at(78, 70).scaled(0.5F).with(bob(2, 90, 45));
-  t.picture(portraitOf(1, "bust")).in(window).onFrame(2).at(76, 70).scaled(0.5F).with(bob(2, 90, 45));
-  t.picture("portraits/rumika/bustShout").in(window).at(-76, 70).scaled(0.48F).with(bob(2, 90));
+  t.picture(portraitOf(0, "bust")).in(window).onFrame(1).at(78, 60).scaled(0.48F).with(bob(2, 90, 45));
+  t.picture(portraitOf(1, "bust")).in(window).onFrame(2).at(76, 58).scaled(0.47F).with(bob(2, 90, 45));
+  t.picture("portraits/rumika/bustShout").in(window).at(-76, 60).scaled(0.47F).with(bob(2, 90));
   t.picture("menu/words/versus").in(window).at(4, -72).turned(-8).with(pulse(0.12F, 45));
-  t.fill({largeEntry.x, 46, largeEntry.width, 70}, Colour::hex(0x6e1a1e)).in(window);
-  t.fill({largeEntry.x, 44, largeEntry.width, 3}, palette::gold).in(window);
+  t.fill({largeEntry.x, 36, largeEntry.width, 80}, Colour::hex(0x6e1a1e)).in(window);
+  t.fill({largeEntry.x, 34, largeEntry.width, 3}, palette::gold).in(window);
   addFrame(t, largeEntry);
-  t.picture("menu/words/training").onFrame(1).at(0, 68);
-  t.picture("menu/words/battle").onFrame(2).at(0, 68);
+  t.picture("menu/words/training").onFrame(1).at(0, 73).scaled(0.94F);
+  t.picture("menu/words/battle").onFrame(2).at(0, 73).scaled(0.94F);
   addHalo(t, largeEntry).onFrame(1);
-  addPointer(t).onFrame(1).at(92, 56);
+  addPointer(t).onFrame(1).at(84, 50);
   t.touchArea(largeEntry);
   return t;
 }
@@ -50,13 +50,13 @@ Timeline storyEntry() {
   Timeline t = Timeline::still(2).sinkWhenHeld();
   const Layer& window = addWindow(t, largeEntry);
   t.picture("harbour/ground").in(window).at(-338, -114).scaled(0.5F);
-  t.picture(portraitOf(4, "bust")).in(window).at(-64, 62).scaled(0.48F).with(bob(4, 150));
-  t.picture("common/effects/cloud").in(window).at(-74, 40).scaled(0.8F).sway(Channel::x, -6, 6, 240);
+  t.picture(portraitOf(4, "bust")).in(window).at(-64, 52).scaled(0.45F).with(bob(4, 150));
+  t.picture("common/effects/cloud").in(window).at(-74, 36).scaled(0.8F).sway(Channel::x, -6, 6, 240);
   t.picture("common/tiles/31").in(window).at(38, -62).scaled(0.42F).turned(18).with(bob(6, 110));
-  t.picture("common/tiles/30").in(window).at(92, 4).scaled(0.5F).turned(-14).with(bob(6, 130, 50));
-  t.fill({largeEntry.x, 46, largeEntry.width, 70}, palette::night).in(window);
-  t.fill({largeEntry.x, 44, largeEntry.width, 3}, palette::gold).in(window);
-  t.picture("menu/words/story").at(0, 69);
+  t.picture("common/tiles/30").in(window).at(92, -2).scaled(0.5F).turned(-14).with(bob(6, 130, 50));
+  t.fill({largeEntry.x, 36, largeEntry.width, 80}, palette::night).in(window);
+  t.fill({largeEntry.x, 34, largeEntry.width, 3}, palette::gold).in(window);
+  t.picture("menu/words/story").at(0, 73).scaled(0.96F);
   finishEntry(t, largeEntry, "レベル2から Lv 2");
   return t;
 }

@@ -17,7 +17,10 @@ Timeline gaugeLamp() {
   for (int flames = 1; flames <= 4; ++flames) {
     const Layer& lamp = t.group().onFrame(flames + 1);
     for (int flame = 0; flame < 4; ++flame) {
-      Layer& light = t.picture("common/icons/skill").in(lamp).at(-15 + 30 * (flame % 2), -2 - 28 * (flame / 2)).scaled(0.5F);
+      Layer& light = t.picture("common/icons/skill")
+                         .in(lamp)
+                         .at(-15 + 30 * (flame % 2), -2 - 28 * (flame / 2))
+                         .scaled(0.5F);
       if (flame < flames) {
         light.sway(Channel::stretchY, 0.94F, 1.08F, 50, 13 * flame);
       } else {
@@ -53,7 +56,8 @@ Timeline ownedUses() {
   Timeline t = Timeline::still(10);
   t.text("0", {22, Colour::hex(0xc4b8b8), Align::centre}).onFrame(1);
   for (int uses = 1; uses <= 9; ++uses) {
-    t.text(std::to_string(uses) + (uses == 9 ? "+" : ""), {22, palette::gold, Align::centre}).onFrame(uses + 1);
+    t.text(std::to_string(uses) + (uses == 9 ? "+" : ""), {22, palette::gold, Align::centre})
+        .onFrame(uses + 1);
   }
   return t;
 }
@@ -63,8 +67,8 @@ Timeline candidate() {
   Timeline t = Timeline().sinkWhenHeld();
   t.clip("ssw", choiceMark());
   t.clip("skillicon", Timeline::pictureSet("common/skills")).at(-67, -26).scaled(0.66F);
-  t.clip("skillname", Timeline::pictureSet("common/skill-names")).at(21, -26).scaled(0.8F);
-  t.clip("effect", effectTexts()).at(0, 8);
+  t.clip("skillname", Timeline::pictureSet("common/skill-names")).at(21, -26).scaled(0.84F, 0.94F);
+  t.clip("effect", effectTexts()).at(0, 9);
   t.clip("charges", digit()).at(-74, 33).scaled(0.52F);
   t.text("回分", note).at(-64, 33);
   t.panel("common/panels/pill", {-2, 21, 88, 25});

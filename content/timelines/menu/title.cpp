@@ -84,7 +84,8 @@ void addCast(Timeline& t, const Layer& scene) {
     Point place;
     float scale;
   };
-  constexpr Rival rivals[]{{4, {868, 474}, 0.62F}, {3, {774, 534}, 0.54F}, {2, {906, 604}, 0.56F}, {1, {748, 640}, 0.56F}};
+  constexpr Rival rivals[]{
+      {4, {868, 474}, 0.62F}, {3, {774, 534}, 0.54F}, {2, {906, 604}, 0.56F}, {1, {748, 640}, 0.56F}};
   int entrance = chime + 4;
   for (const auto& [opponent, place, scale] : rivals) {
     t.picture(figureOf(opponent))

@@ -44,7 +44,8 @@ void tour(Gallery& gallery, const std::string& player, std::string_view save) {
   play::follow(game, menu.yakuHistoryPage.Mbackbtn);
   visit(menu.mainPage.Bbtn, "chapters");
   for (int chapter = 1; chapter <= chapterCount; ++chapter) {
-    visitAndReturn(menu.chapterSelectPage.buttonOf(chapter), "chapter" + std::to_string(chapter), menu.chapterPage);
+    visitAndReturn(menu.chapterSelectPage.buttonOf(chapter), "chapter" + std::to_string(chapter),
+                   menu.chapterPage);
   }
 }
 
