@@ -58,7 +58,7 @@ constexpr Point enemySkillBoard(int board) {
 
 /// A row of the special-move window.
 constexpr Point specialMoveSlot(int slot) {
-  return {480, 202 + slot * 66.0F};
+  return {480, 191 + slot * 66.0F};
 }
 
 /// The hand and, at its right end, the melds.

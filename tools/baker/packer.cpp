@@ -52,6 +52,23 @@ int columnsFor(const std::vector<const Drawing*>& drawings) {
   return std::clamp(static_cast<int>(std::sqrt(area * 1.5)), widest, pageSteps);
 }
 
+/// Puts the tallest first, which packs well. Where one page cannot hold them all, the largest go last, so
+/// that the many small pictures that are drawn in turn share a page.
+void orderForPage(std::vector<const Drawing*>& drawings) {
+  const auto area = [](const Drawing* drawing) {
+    return steps(drawing->image.width()) * steps(drawing->image.height());
+  };
+  const auto taller = [](const Drawing* a, const Drawing* b) {
+    return a->image.height() > b->image.height();
+  };
+  std::stable_sort(drawings.begin(), drawings.end(), [&](auto a, auto b) { return area(a) < area(b); });
+  int room = pageSteps * pageSteps * 85 / 100;
+  auto spilt = drawings.begin();
+  for (; spilt != drawings.end() && area(*spilt) <= room; ++spilt) room -= area(*spilt);
+  std::stable_sort(drawings.begin(), spilt, taller);
+  std::stable_sort(spilt, drawings.end(), taller);
+}
+
 /// Moves all that fits from `waiting` to a new page.
 PackedPage fillPage(std::vector<const Drawing*>& waiting) {
   PackedPage page;
@@ -99,9 +116,10 @@ std::vector<PackedPage> pack(const std::vector<Drawing>& drawings) {
     }
   }
 
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [](const Drawing* a, const Drawing* b) { return a->image.height() > b->image.height(); });
-  while (!sprites.empty()) pages.push_back(fillPage(sprites));
+  while (!sprites.empty()) {
+    orderForPage(sprites);
+    pages.push_back(fillPage(sprites));
+  }
   return pages;
 }
 

@@ -61,7 +61,7 @@ Timeline chiChoice() {
   for (int place = 1; place <= 3; ++place) {
     const Layer& tile =
         t.group().in(card).at((place - 2) * 57.0F, 3).shiftY({{place - 1, 0}, {place, -12}, {place + 1, 0}});
-    t.picture("battle/frame/newest").in(tile).onFrame(place).scaled(1.17F);
+    t.picture("common/marks/tileFrame").in(tile).onFrame(place).scaled(1.17F);
     t.clip("pai" + std::to_string(place), view).in(tile).scaled(0.82F);
   }
   t.touchArea(choiceArea).in(card);
@@ -71,7 +71,12 @@ Timeline chiChoice() {
 /// Returns the layer that the choices go in. They and the cancel act on a press, so they keep clear of the
 /// hand and of the buttons that act on a release.
 const Layer& addChooser(Timeline& t, int frame, std::string_view title, std::string_view cancel) {
-  addShade(t, frame, frame, 0.45F).with(fadeIn(1, 6, Clock::entry));
+  t.touchArea(gameArea).onFrame(frame);
+  // The hand stays bright, since the choice is made by looking at it.
+  const Layer& shade = t.group().onFrame(frame).faded(0.5F).with(fadeIn(1, 6, Clock::entry));
+  const Point handCorner{layout::handTray.right(), layout::handTray.y};
+  t.fill({0, 0, gameArea.width, handCorner.y}, palette::ink).in(shade);
+  t.fill({handCorner.x, handCorner.y, gameArea.width, gameArea.height}, palette::ink).in(shade);
   const Layer& window =
       t.group().onFrame(frame).at(480, 290).zoom({{1, 0.85}, {10, 1, Ease::back}}, Clock::entry);
   t.panel("common/panels/wood", {-330, -104, 660, 256}).in(window);

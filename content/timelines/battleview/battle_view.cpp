@@ -20,7 +20,7 @@ namespace {
 /// A button that glows while it is on, for what the player is meant to notice.
 Timeline beckoningButton(ButtonCaption caption, ButtonColour colour) {
   Timeline t = button(caption, colour);
-  t.picture("battle/frame/halo")
+  t.picture("common/marks/halo")
       .onFrame(1)
       .tinted(palette::gold)
       .additive()

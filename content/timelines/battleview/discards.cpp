@@ -28,7 +28,7 @@ Timeline slot() {
   Timeline t = Timeline::still(3);
   t.picture("common/tiles/back").onFrame(3).tinted(dim);
   t.clip("p5", tileFace()).hiddenDuring(2, 2).tint({{2, palette::white}, {3, dim}});
-  t.picture("battle/frame/called").onFrame(3);
+  t.picture("common/marks/called").onFrame(3);
   return t;
 }
 
@@ -63,7 +63,7 @@ Timeline discardPanel() {
 
   const Layer& panel = t.group().hiddenDuring(putAway, putAway);
   t.panel("common/panels/pill", layout::discards).in(panel);
-  t.picture("battle/frame/newest").in(panel).at(slotPlace(0));
+  t.picture("common/marks/tileFrame").in(panel).at(slotPlace(0));
   t.picture("battle/frame/discards")
       .in(panel)
       .at(layout::discards.right() - 42, layout::discards.centre().y - 1);

@@ -19,17 +19,17 @@ Timeline damagePopup(Colour burst) {
       t.group()
           .hiddenDuring(1, 1)
           .shiftY(
-              {{2, 40}, {11, -26, Ease::out}, {28, 0, Ease::bounce}, {last - 14, 0}, {last, -24, Ease::in}})
+              {{2, 40}, {11, -16, Ease::out}, {28, 0, Ease::bounce}, {last - 14, 0}, {last, -24, Ease::in}})
           .with(fadeOut(last - 12, 12));
   t.picture("common/effects/burst")
       .in(popup)
-      .scaled(1.36F, 0.62F)
+      .scaled(1.3F, 0.54F)
       .tinted(burst)
       .with(popIn(2, 6))
       .with(pulse(0.05F, 14));
   t.clip("ruadamagecountdis", goldDigits(5))
       .in(popup)
-      .scaled(0.56F)
+      .scaled(0.52F)
       .turned(-4)
       .zoom({{2, 0.4}, {8, 1.3, Ease::out}, {18, 1, Ease::back}});
   return t;
@@ -38,7 +38,7 @@ Timeline damagePopup(Colour burst) {
 }  // namespace
 
 Timeline fighters() {
-  constexpr Point overHead{0, -236};
+  constexpr Point overHead = layout::heroineFeet + Point{38, -212};
   Timeline t = Timeline::still(opponentNames.size());
   for (int frame = 1; frame <= t.length(); ++frame) {
     t.clip("SDteki" + std::to_string(frame), opponentModel(frame - 1))
@@ -46,8 +46,8 @@ Timeline fighters() {
         .at(layout::opponentFeet);
   }
   t.clip("SDrua", heroineModel()).at(layout::heroineFeet);
-  t.clip("ruadamagedis", damagePopup(Colour::hex(0x6a3fb0))).at(layout::heroineFeet + overHead);
-  t.clip("tekidamagedis", damagePopup(palette::lacquer)).at(layout::opponentFeet + overHead);
+  t.clip("ruadamagedis", damagePopup(Colour::hex(0x6a3fb0))).at(overHead);
+  t.clip("tekidamagedis", damagePopup(palette::lacquer)).at(layout::mirrored(overHead));
   return t;
 }
 

@@ -22,8 +22,8 @@ Timeline skillBoard(Timeline name, float countSide) {
   Timeline t = Timeline::still(2);
   const Layer& board = t.group().onFrame(2).zoom({{1, 1.3}, {12, 1, Ease::back}}, Clock::entry);
   t.clip("skillname", std::move(name)).in(board).at(0, -2).scaled(0.86F);
-  const Layer& count = t.group().in(board).at(22 * countSide, -13);
-  t.picture("battle/frame/counter").in(count);
+  const Layer& count = t.group().in(board).at(28 * countSide, -12);
+  t.picture("common/marks/counter").in(count);
   t.clip("skillcount", counter(99)).in(count).scaled(0.48F);
   return t;
 }
@@ -41,11 +41,11 @@ Timeline enemySkillHelp() {
 }  // namespace
 
 Timeline specialMoveBoard() {
-  return skillBoard(medallion("common/skills", "battle/move-tags"), 1);
+  return skillBoard(medallion("common/skills", "common/skill-tags"), 1);
 }
 
 Timeline enemySkillBoard() {
-  Timeline t = skillBoard(medallion("common/enemy-skills", "battle/enemy-skill-tags"), -1);
+  Timeline t = skillBoard(medallion("common/enemy-skills", "common/enemy-skill-tags"), -1);
   t.clip("explain", enemySkillHelp()).onFrame(2);
   t.touchArea({-42, -layout::skillBoardPitch / 2, 72, layout::skillBoardPitch}).onFrame(2);
   return t;

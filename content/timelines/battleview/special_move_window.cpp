@@ -16,19 +16,19 @@ constexpr Rect slotArea{-270, -33, 560, 66};
 
 // The columns, from the middle of a row.
 constexpr float costColumn = -330;
-constexpr float chargesColumn = 244;
+constexpr float chargesColumn = 248;
 constexpr float ownedColumn = 340;
-constexpr float headings = 146;
+constexpr float headings = 135;
 
 Timeline moveDescription() {
   Timeline t = Timeline::still(texts::specialMoveHelp.size());
   for (int frame = 1; frame <= t.length(); ++frame) {
     const Layer& move = t.group().onFrame(frame);
     t.picture("common/skills/" + std::to_string(frame)).in(move).at(-234, -1);
-    t.picture("common/skill-names/" + std::to_string(frame)).in(move).at(-122, -2);
+    t.picture("common/skill-names/" + std::to_string(frame)).in(move).at(-116, -2);
     t.text(texts::specialMoveHelp[frame - 1], {18, palette::paper, Align::left, 1.25F, true})
         .in(move)
-        .at(-30, -13);
+        .at(-20, -13);
   }
   return t;
 }
@@ -48,9 +48,9 @@ Timeline slot(int index) {
                          .with(slideIn(1 + 2 * index, {40, 0}, 8, Clock::entry))
                          .with(fadeIn(1 + 2 * index, 5, Clock::entry));
   t.panel("choices/parts/card", slotArea).in(row);
-  t.clip("skillname", moveDescription()).in(row);
   t.picture("choices/parts/times").in(row).at(chargesColumn - 12, 0);
   t.clip("skillcount", counter(9)).in(row).at(chargesColumn + 10, -2).scaled(0.8F);
+  t.clip("skillname", moveDescription()).in(row);
   t.clip("ssw", usability()).in(row);
   t.touchArea(slotArea).onFrame(2);
   return t;
@@ -87,13 +87,13 @@ Timeline swapCount() {
 // The slots act on a release, so they lie clear of the button that opens the window. The back button acts
 // on a press, so it lies clear of the hand.
 Timeline specialMoveWindow() {
-  constexpr Point middle{480, 300};
-  constexpr float foot = 468;
+  constexpr Point middle{480, 290};
+  constexpr float foot = 456;
   Timeline t(opened);
   addShade(t, 2, opened, 0.5F).with(fadeIn(1, 6));
   const Layer& window =
       t.group().from(2).at(middle).zoom({{1, 0.6}, {opened, 1, Ease::back}}).with(fadeIn(1, 4));
-  t.panel("common/panels/wood", {-406, -190, 812, 386}).in(window);
+  t.panel("common/panels/wood", {-406, -190, 812, 400}).in(window);
   t.picture("choices/parts/moveTitle").in(window).at(0, -180);
 
   t.clip("ledger", ledger()).onFrame(opened);
@@ -102,7 +102,7 @@ Timeline specialMoveWindow() {
         .onFrame(opened)
         .at(layout::specialMoveSlot(index));
   }
-  t.clip("attdis", swapCount()).onFrame(opened).at(700, foot - 8);
+  t.clip("attdis", swapCount()).onFrame(opened).at(696, foot - 2);
   t.clip("backbtn", button(ButtonCaption::back, ButtonColour::back))
       .onFrame(opened)
       .at(middle.x, foot)
