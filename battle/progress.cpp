@@ -1,8 +1,16 @@
 #include <algorithm>
 
+#include "battle/chance.hpp"
 #include "core/game_root.hpp"
+#include "menu/opening_holder.hpp"
 
 namespace rumika {
+namespace {
+
+constexpr ChanceTable<CapsulePair> videoCapsules{
+    {{percent(5), {3, 2}}, {percent(15), {2, 2}}, {percent(30), {2, 1}}, {otherwise, {1, 1}}}};
+
+}  // namespace
 
 // A check that starts below level 100 may carry the level past it, but none starts from there.
 void GameRoot::LVhantei() {
@@ -25,6 +33,14 @@ int GameRoot::gachakazoerufunc() const {
                           std::count(haveGACHAarray.begin(), haveGACHAarray.end(), 0));
 }
 
-void GameRoot::Treaseregetfunc() {}
+void GameRoot::Treaseregetfunc() {
+  const CapsulePair capsules = rollOn(videoCapsules, random);
+  getGACHA1 = capsules.first;
+  getGACHA2 = capsules.second;
+  getgachafunc(getGACHA1);
+  getgachafunc(getGACHA2);
+  savefunc();
+  OP.menubasic.gachaSETfunk();
+}
 
 }  // namespace rumika

@@ -58,10 +58,12 @@ void GameRoot::onVideoAdLoad(VideoAds::Load result) {
 void GameRoot::onVideoAdDisplay(VideoAds::Showing event) {
   if (event == VideoAds::Showing::shown) {
     testdis.setText(texts::advertShown);
+    noteVideoOnScreen(true);
   } else if (event == VideoAds::Showing::hidden) {
     testdis.setText(texts::advertHidden);
     videoadok = false;
     videoadprefunc();
+    noteVideoOnScreen(false);
   } else if (event == VideoAds::Showing::clicked) {
     testdis.setText(texts::advertClicked);
     adrewardfunc(AdReward::clicked);

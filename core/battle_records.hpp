@@ -23,7 +23,7 @@ struct BattleRecord {
   bool agattaflug = false;  ///< This hand was won on the last draw.
   bool chomboflug = false;  ///< This hand was completed without a yaku.
   bool TUMOAUTOflag = false;
-  int tutorialstorynum = 0;  ///< The step of the tutorial's script.
+  TutorialStep tutorialstorynum = TutorialStep::firstDraw;
 
   BattleOutcome syoubukekka = BattleOutcome::drawn;
   int overkillcount = 0;         ///< What the finishing blow had to spare.
@@ -32,6 +32,7 @@ struct BattleRecord {
   int DOUGAdonecount = 0;
 
   bool inTutorial() const { return taisenTEKI == OpponentId::bokujin; }
+  bool atTutorialStep(TutorialStep step) const { return inTutorial() && tutorialstorynum == step; }
 };
 
 /// The stage of tiles, and the pick that is being made from it.
@@ -76,6 +77,8 @@ struct LastDrawRecord {
   std::array<int, candidateCount> TOUHItumo6paiarray{};  ///< 1 where the candidate wins.
   bool ATARItumoflag = false;                            ///< The one just turned does.
   bool dougamitakaflug = false;                          ///< The video has been offered in this hand.
+  VideoWait videoWait = VideoWait::none;
+  int videoPatience = 0;  ///< Ticks until a video that is not on the screen is given up.
 };
 
 /// The opponent's skills and the heroine's special moves that are in force.

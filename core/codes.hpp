@@ -73,6 +73,9 @@ enum class TurnStepCode { waitForDraw = 0, afterPick = 1, continueTurn = 2, afte
 
 enum class HandSetup { firstHand = 0, nextHand = 1 };
 
+/// Whether `nexttumoset` readies the pick at the head of the quota queue, or takes it off as made.
+enum class QuotaStep { prepare = 0, advance = 1 };
+
 enum class ChainEnd { commit = 1, drop = 2 };
 
 /// The steps by which a committed chain reaches the hand.
@@ -106,9 +109,27 @@ enum class LastDrawEnd { failed = 0, won = 1 };
 
 enum class AdReward { validated = 0, clicked = 1 };
 
+/// How far the last draw is with a video that the player has accepted.
+enum class VideoWait { none, unrewarded, rewarded };
+
 enum class WinBy { tsumo = 1, ron = 2 };
 
 /// Whose blow `damagesetfunc` deals.
 enum class Attacker { heroine = 0, opponent = 1 };
+
+/// The steps of a tutorial hand, named by what the player is to do next.
+enum class TutorialStep {
+  firstDraw = 0,
+  firstPick = 1,
+  watchDiscard = 2,
+  callPon = 3,
+  readAboutPon = 4,
+  pickPair = 5,
+  pickSingle = 6,
+  pickBlock = 7,
+  specialMove = 8,
+  discardMove = 9,
+  lastPick = 10,
+};
 
 }  // namespace rumika

@@ -72,35 +72,96 @@ class GameRoot : public Clip,
   /// Pays the two capsules of the menu's video.
   void Treaseregetfunc();
 
-  // The battle flow.
+  // battle/hand_sequence.cpp
+  /// Enters a battle against `taisenTEKI` in the story stage `storyselected`.
   void battlesettingfunc();
   void battleinitfunc(HandSetup setup);
   void battleinit2func();
   void gamestartfunc();
+  /// Ends the hand: the result board follows, or the next hand.
+  void nextturnset();
+  /// Goes to the main page, from a battle, the tutorial or a chapter's close, and stops all that they show.
   void gamechudanfunc();
+  void battlewindowhyoujifunc();
+
+  // battle/turn.cpp
+  void TUMOgonexttaikifunc(TurnStepCode step);
   void tumobtnpushfunc();
+  void nexttumoset(QuotaStep step);
+  /// The opponent discards a tile.
+  void tekisutepaifunc();
+
+  // battle/stage.cpp
+  void jaipaifunc();
+  /// Takes a tile other than North from the pool; `tile::none` when it holds no such tile.
+  TileCode pannelnewnumberfunc();
+  /// One pass of the refill.
   void fallstartfunc();
-  bool fallloopjudgefunc();
+  /// Whether the refill is complete.
+  bool fallloopjudgefunc() const;
+  void stagepaiwritefunc(int cell);
   void doraacthanteifunc();
+  /// The indicator of a dora tile.
   static TileCode doradisfunc(TileCode dora);
+
+  // battle/quotas.cpp
+  void syokinormasetfunc();
+  void TUMOLVsetfunc();
+
+  // battle/picks.cpp
   void haipaihanasifunc(ChainEnd end);
   void yakuhaisyutokufunc(TakeStep step);
+  void nextturnfunc();
+  void mochihaiseirtifunc();
+  void mtihaidisplayfunc();
   void lastselectcountdisfunc();
-  void ponkannfunc(Call call);
+
+  // battle/calls.cpp
   void kanablejudge(CallCheck check);
+  void ponkannfunc(Call call);
+  void allbtnnonefunc();
   void REACHkakerufunc();
+
+  // battle/last_draw.cpp
+  /// Grants the chances and deals the candidates. It reads the waits, which the ron test clears.
+  void lastTUMOsetfunc();
   void lasttumosuccessfunc(TileCode winningTile);
   void AGARItumoHANTEIfunc(LastDrawEvent event);
+  void adrewardfunc(AdReward reward);
+  /// Tells the last draw that the video it may be waiting for has come onto the screen or left it.
+  void noteVideoOnScreen(bool onScreen);
   void AGARItumofunc(WinBy winBy);
   void afterlastTUMOfunc(LastDrawEnd end);
-  void adrewardfunc(AdReward reward);
+
+  // battle/damage.cpp
   void afterAGARIfunc();
   void damagesetfunc(Attacker attacker);
+
+  // battle/animation_dispatch.cpp
   void battleANIMEfunc(AnimStepCode step);
   void BattleAnimeEndfunc(AnimEndCode ended);
+
+  // battle/opponent_skills.cpp
+  /// Draws for a skill, with the chance in per cent that the newest discards give.
+  void skillSKchusenfunc(int chanceScore);
+  void skillSKstartfunc();
+  /// Counts a turn off the skills and the timed special moves.
+  void skillkeikafunc();
+  void skillboarddisplayfunc();
+
+  // battle/special_moves.cpp
   void OUGIselect();
+  /// Grants the move set in a slot. Only the special-move window tests that the gauge covers it.
   void OUGIhatudoufunc(int slot);
   void SUTEPAIfunc(int handSlot);
+  /// Both sides gain their skill points for the turn.
+  void OUGIkeikafunc();
+  void OUGIboarddisplayfunc();
+  void OUGInonefunc();
+
+  // battle/rewards.cpp
+  /// Grades and pays the battle that has ended as `syoubukekka`, and saves.
+  void BATTLEhousyuufunc();
 
  private:
   // core/adverts.cpp

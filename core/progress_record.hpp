@@ -12,6 +12,12 @@ namespace rumika {
 /// 1 to 3, the best last; 0 is no capsule.
 using CapsuleGrade = int;
 
+/// Capsules are paid two at a time.
+struct CapsulePair {
+  CapsuleGrade first;
+  CapsuleGrade second;
+};
+
 /// All that outlives a run: exactly the values of the save record.
 struct ProgressRecord {
   int ruaLV = 0;

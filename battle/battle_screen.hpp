@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+
+#include "battleview/battle_control_panel.hpp"
+#include "boards/pai_stage_board.hpp"
+#include "core/game_root.hpp"
+
+// What several steps of the battle do to its screen.
+
+namespace rumika {
+
+/// Every presentation rests on its first frame and is played from its second.
+inline void start(Clip& presentation) {
+  presentation.playFrom(2);
+}
+
+inline void rest(Clip& presentation) {
+  presentation.stopAt(1);
+}
+
+inline StageGridBoard& stageGrid(GameRoot& root) {
+  return root.paistage.ps.pais;
+}
+
+void poseHeroine(GameRoot& root, std::string_view pose);
+void poseOpponent(GameRoot& root, std::string_view pose);
+void poseBoth(GameRoot& root, std::string_view pose);
+
+/// Turns off every battle button but the one that leaves.
+void turnOffPlayButtons(GameRoot& root);
+
+/// Whether the draw button is lit, with no chooser or window waiting for an answer first.
+bool waitsForDraw(const GameRoot& root);
+
+/// Redraws the quota queue wherever it is shown.
+void showQuotas(GameRoot& root);
+
+/// Pops up the size of the coming pick.
+void announceQuota(GameRoot& root);
+
+void turnStageFaceUp(GameRoot& root);
+
+/// Redraws a stage whose tiles have all been replaced, under the tile-change effect.
+void showChangedStage(GameRoot& root);
+
+/// Lifts the blinds, and draws the row that the next one will cover.
+void liftBlinds(GameRoot& root);
+
+/// Shows the kinds whose counts are above 0, lowest first, on as many skill boards as there are.
+template <typename Boards, typename Counts>
+void showOnBoards(Boards& boards, const Counts& counts) {
+  for (auto& board : boards) board.stopAt(1);
+  auto board = boards.begin();
+  for (int kind = 0; kind < static_cast<int>(counts.size()) && board != boards.end(); ++kind) {
+    if (counts[kind] == 0) continue;
+    board->stopAt(2);
+    board->skillname.stopAt(kind + 1);
+    board->skillcount.stopAt(counts[kind] + 1);
+    ++board;
+  }
+}
+
+}  // namespace rumika

@@ -1,0 +1,134 @@
+#include <algorithm>
+
+#include "battle/battle_screen.hpp"
+#include "battle/charges.hpp"
+#include "battle/pending_pick.hpp"
+#include "battle/tile_pool.hpp"
+#include "battle/tutorial_script.hpp"
+
+namespace rumika {
+namespace {
+
+/// Skill points for a quota of 1 to 4.
+using Gains = std::array<int, 4>;
+
+constexpr Gains heroineGains{100, 300, 700, 1500};
+constexpr std::array<Gains, 5> opponentGains{{
+    {1200, 1200, 1200, 1200},
+    {300, 200, 100, 100},
+    {300, 300, 100, 100},
+    {400, 300, 200, 100},
+    {600, 400, 300, 100},
+}};
+
+int gainFor(const Gains& gains, int quota) {
+  return gains[std::min(quota, 4) - 1];
+}
+
+/// Replaces the stage from the pool; should that run dry, the remaining cells stay.
+void irekaePAIfunc(GameRoot& root) {
+  spendCharge(root, PlayerSkillKind::tileExchange);
+  --root.ruairekaeablecount;
+  for (TileCode& cell : root.stagehaiarray) {
+    const TileCode drawn = takeFromPool(root.allhaiarray, tile::kinds, root.random);
+    if (isTile(drawn)) cell = drawn;
+  }
+  showChangedStage(root);
+}
+
+/// Makes every remaining pick of the hand a single tile.
+void totyuunorma1changefunc(GameRoot& root) {
+  constexpr int queueLength = 20;
+  root.tumonorma.assign(GameRoot::fullHand - root.tlimitcount, 1);
+  root.tumonorma.resize(queueLength, GameRoot::noQuota);
+  showQuotas(root);
+}
+
+/// The banner's end gives the turn back, and until then no other action is taken.
+void announceMove(GameRoot& root) {
+  turnOffPlayButtons(root);
+  start(root.battleview.ougihatudoudis);
+}
+
+void grantMove(GameRoot& root, int slot) {
+  const auto [kind, charges] = root.chosenSkill(slot);
+  if (root.RUAALLskillcount[kind] == 0) return;
+  if (kind == PlayerSkillKind::tileExchange && root.ruairekaeablecount == 0) return;
+
+  --root.RUAALLskillcount[kind];
+  root.RUAskillset[kind] += charges;
+  root.ruaSKILLP = slot == 0 ? 0 : root.ruaSKILLP - skillSlots[slot].cost;
+  root.soundplayerfunction(SoundCue::accept);
+  if (kind == PlayerSkillKind::discardMove) root.tutorialdis.stopAt("SUTE");
+  if (kind == PlayerSkillKind::quotaOne) totyuunorma1changefunc(root);
+  if (kind == PlayerSkillKind::tileExchange) irekaePAIfunc(root);
+  announceMove(root);
+  root.OUGIboarddisplayfunc();
+}
+
+/// The tile that the hand row shows in a slot, or `tile::none`. The row leaves out a fresh kan's tiles.
+TileCode tileShownAt(const GameRoot& root, int handSlot) {
+  for (const TileCode code : root.mochihaiarray) {
+    const bool inKan = std::count(root.kannasitapai.begin(), root.kannasitapai.end(), code) > 0;
+    if (isTile(code) && !inKan && handSlot-- == 0) return code;
+  }
+  return tile::none;
+}
+
+}  // namespace
+
+void GameRoot::OUGIselect() {
+  if (!waitsForDraw(*this)) return;
+  battleview.OUGIbtn.turnOff();
+  start(battleview.OUGIswindow);
+  if (inTutorial()) tutorialdis.stopAt("s11");
+}
+
+void GameRoot::OUGIhatudoufunc(int slot) {
+  ++skilldonecount;
+  tutorialdis.stopAt("none");
+  if (inTutorial()) {
+    tutorial::grantDiscardMove(*this);
+    announceMove(*this);
+    return;
+  }
+  grantMove(*this, slot);
+  if (RUAskillset[PlayerSkillKind::seal] > 0) {
+    TEKIskill = {};
+    liftBlinds(*this);
+  }
+}
+
+void GameRoot::SUTEPAIfunc(int handSlot) {
+  if (RUAskillset[PlayerSkillKind::discardMove] == 0 || !waitsForDraw(*this)) return;
+  if (!tutorial::admitsDiscard(*this, handSlot)) return;
+  const TileCode discard = tileShownAt(*this, handSlot);
+  if (!isTile(discard)) return;
+
+  tutorialdis.stopAt("none");
+  --RUAskillset[PlayerSkillKind::discardMove];
+  --allmochihaiarray[discard];
+  queueReplacementPick(*this);
+  mochihaiseirtifunc();
+  mtihaidisplayfunc();
+  battlewindowhyoujifunc();
+  TUMOgonexttaikifunc(TurnStepCode::afterCall);
+}
+
+// The heroine gains by the pick that she has made, the opponent by the one that she must make next.
+void GameRoot::OUGIkeikafunc() {
+  ruaSKILLP = std::min(ruaSKILLP + gainFor(heroineGains, selectablecount), maxSkillPoints);
+  tekiSKILLP += gainFor(opponentGains[numberOf(taisenTEKI)], tumonorma.front());
+}
+
+void GameRoot::OUGIboarddisplayfunc() {
+  showOnBoards(battleview.ruakill, RUAskillset);
+}
+
+void GameRoot::OUGInonefunc() {
+  for (Clip& board : battleview.ruakill) rest(board);
+  for (Clip& board : battleview.tekiskill) rest(board);
+  liftBlinds(*this);
+}
+
+}  // namespace rumika
