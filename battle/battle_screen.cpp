@@ -35,14 +35,6 @@ void showQuotas(GameRoot& root) {
   root.battleview.nextnormadis.dd.normahyouji();
 }
 
-void announceQuota(GameRoot& root) {
-  auto& popUp = root.battleview.nextnormadis;
-  start(popUp);
-  popUp.dd.normahyouji();
-  start(popUp.dd.mainn);
-  start(popUp.dd.wf);
-}
-
 void turnStageFaceUp(GameRoot& root) {
   for (int cell = 0; cell < GameRoot::stageCells; ++cell) stageGrid(root).normalketteifuncfunc(cell);
 }

@@ -36,9 +36,6 @@ bool waitsForDraw(const GameRoot& root);
 /// Redraws the quota queue wherever it is shown.
 void showQuotas(GameRoot& root);
 
-/// Pops up the size of the coming pick.
-void announceQuota(GameRoot& root);
-
 void turnStageFaceUp(GameRoot& root);
 
 /// Redraws a stage whose tiles have all been replaced, under the tile-change effect.
@@ -50,14 +47,10 @@ void liftBlinds(GameRoot& root);
 /// Shows the kinds whose counts are above 0, lowest first, on as many skill boards as there are.
 template <typename Boards, typename Counts>
 void showOnBoards(Boards& boards, const Counts& counts) {
-  for (auto& board : boards) board.stopAt(1);
+  for (SkillBoard& board : boards) board.hide();
   auto board = boards.begin();
   for (int kind = 0; kind < static_cast<int>(counts.size()) && board != boards.end(); ++kind) {
-    if (counts[kind] == 0) continue;
-    board->stopAt(2);
-    board->skillname.stopAt(kind + 1);
-    board->skillcount.stopAt(counts[kind] + 1);
-    ++board;
+    if (counts[kind] > 0) (board++)->show(kind, counts[kind]);
   }
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int riichiCost = 2000;
 constexpr int specialMoveLevel = 2;
-constexpr int takenMark = 3;
 
 int concealedCopies(const GameRoot& root, TileCode code) {
   return isTile(code) ? root.jsmochihaiarray[code] : 0;
@@ -83,7 +82,7 @@ void layMeld(GameRoot& root, int slot, MeldKind kind, TileCode code) {
 
 void meldDiscard(GameRoot& root, MeldKind kind) {
   const TileCode discard = std::exchange(root.tekisutepaipai.front(), tile::called);
-  root.battleview.sutepais.SUTEPAI[0].stopAt(takenMark);
+  root.battleview.sutepais.SUTEPAI[0].stopAt(DiscardLook::called);
   ++root.allmochihaiarray[discard];
   layMeld(root, root.furocount++, kind, discard);
 }

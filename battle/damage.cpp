@@ -38,11 +38,11 @@ void GameRoot::damagesetfunc(Attacker attacker) {
   if (attacker == Attacker::heroine) {
     damagecount = winDamage(*this);
     tekiHP -= damagecount;
-    battleview.SDensyutu.battledamagedisfunc(1, damagecount);
+    battleview.SDensyutu.battledamagedisfunc(Fighter::opponent, damagecount);
   } else {
     damagecount = notReadyDamage(*this);
     ruaHP -= damagecount;
-    battleview.SDensyutu.battledamagedisfunc(0, damagecount);
+    battleview.SDensyutu.battledamagedisfunc(Fighter::heroine, damagecount);
   }
 }
 

@@ -81,7 +81,7 @@ void emptyHand(GameRoot& root) {
 void clearDiscards(GameRoot& root) {
   root.tekisutepaipai.assign(GameRoot::fullHand, tile::none);
   root.battleview.sutepais.stopAt("normal");
-  for (auto& slot : root.battleview.sutepais.SUTEPAI) slot.stopAt(2);
+  for (Clip& slot : root.battleview.sutepais.SUTEPAI) slot.stopAt(DiscardLook::empty);
 }
 
 void endBattle(GameRoot& root, BattleOutcome outcome) {
@@ -155,7 +155,7 @@ void GameRoot::gamestartfunc() {
   start(battleview.textpannel);
   tutorial::onHandStart(*this);
   battleview.tumobtn.turnOn(ButtonCaption::draw);
-  announceQuota(*this);
+  battleview.nextnormadis.popUp();
   bgmplayerfunction(BgmCue::battle);
 }
 

@@ -126,8 +126,8 @@ void GameRoot::OUGIboarddisplayfunc() {
 }
 
 void GameRoot::OUGInonefunc() {
-  for (Clip& board : battleview.ruakill) rest(board);
-  for (Clip& board : battleview.tekiskill) rest(board);
+  for (SkillBoard& board : battleview.ruakill) board.hide();
+  for (SkillBoard& board : battleview.tekiskill) board.hide();
   liftBlinds(*this);
 }
 

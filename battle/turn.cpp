@@ -33,12 +33,8 @@ void waitForDraw(GameRoot& root) {
   view.tumobtn.turnOn(ButtonCaption::draw);
   root.nexttumoset(QuotaStep::prepare);
   root.kanablejudge(CallCheck::allCalls);
-  if (root.TUMOAUTOflag) {
-    view.AUTObtn.turnOn(ButtonCaption::autoOn, ButtonColour::normal);
-    if (!root.furoableflag) root.tumobtnpushfunc();
-  } else {
-    view.AUTObtn.turnOn(ButtonCaption::autoOff, ButtonColour::autoOff);
-  }
+  view.showAutoButton();
+  if (root.TUMOAUTOflag && !root.furoableflag) root.tumobtnpushfunc();
 }
 
 void continueTurn(GameRoot& root) {
@@ -136,7 +132,7 @@ void GameRoot::nexttumoset(QuotaStep step) {
   lastpush = noCell;
   lastselectcountdisfunc();
   showQuotas(*this);
-  announceQuota(*this);
+  battleview.nextnormadis.popUp();
 
   if (step == QuotaStep::advance) {
     paistage.normadisw.playFrom("p2");

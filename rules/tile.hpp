@@ -34,4 +34,9 @@ constexpr bool isTile(TileCode code) {
   return code >= 1 && code <= tile::kinds;
 }
 
+/// A numbered tile, which can be part of a run.
+constexpr bool isSuited(TileCode code) {
+  return isTile(code) && code < tile::red && code % 10 != 0;
+}
+
 }  // namespace rumika

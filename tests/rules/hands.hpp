@@ -6,7 +6,7 @@
 
 #include "platform/headless/scripted_random.hpp"
 #include "rules/rules_engine.hpp"
-#include "tests/support/tiles.hpp"
+#include "tools/play/tiles.hpp"
 
 namespace rumika {
 
