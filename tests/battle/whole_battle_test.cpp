@@ -1,0 +1,139 @@
+#include "tests/battle/hands.hpp"
+
+namespace rumika::play {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+/// The round wind, the hand of the round and the dealer repeats.
+std::tuple<int, int, int> round(const Table& game) {
+  return {game.root.tonnnannba, game.root.ba_kaze, game.root.honbanum};
+}
+
+TEST(WholeBattle, IsWonByTsumoAndPaidAndSavedBeforeTheResultIsLeft) {
+  auto game = waitingToDraw();
+  EXPECT_EQ(game.root.tekiHP, 7200);
+  EXPECT_EQ(game.platform.speaker.music, numberOf(BgmCue::battle));
+  while (!showsResult(game)) winByTsumo(game);
+
+  EXPECT_EQ(game.root.syoubukekka, BattleOutcome::won);
+  EXPECT_TRUE(game.root.tumoronflug);
+  EXPECT_EQ(game.root.tekiHP, 0);
+  EXPECT_TRUE(game.view.SDensyutu.SDrua.isAt("Vsign"));
+  const ProgressRecord saved = savedProgress(game);
+  EXPECT_EQ(saved.wincountarray[0], 1);
+  EXPECT_GT(saved.ZUKcount, 0);
+  EXPECT_GT(saved.haveGACHAarray[0], 0);
+  EXPECT_EQ(saved.yakuflag_rirekiarray[numberOf(Yaku::ittsuu)], game.root.taikyokukeikacount + 1);
+
+  game.tap(game.view.syoubuaridis.backbtn);
+  game.tapWhenReady(game.screens.OP.menubasic.Abtn);
+  EXPECT_THAT(game.platform.videoAds.shown, ElementsAre(AdKind::interstitial));
+}
+
+TEST(WholeBattle, IsWonByRonWithWhatTheLastBlowHadToSpare) {
+  auto game = waitingToDraw();
+  withoutDora(game);
+  winByRon(game);
+  EXPECT_EQ(game.root.tekiHP, 7200 - 3900);
+  withoutDora(game);
+  winByRon(game);
+
+  EXPECT_TRUE(showsResult(game));
+  EXPECT_EQ(game.root.syoubukekka, BattleOutcome::won);
+  EXPECT_FALSE(game.root.tumoronflug);
+  EXPECT_EQ(game.root.lasttumo, parseTile("4p"));
+  EXPECT_EQ(game.root.overkillcount, 600);
+}
+
+TEST(WholeBattle, IsLostByTakingWhateverLiesInTheTopRow) {
+  auto game = waitingToDraw({.opponent = OpponentId::ramow});
+  EXPECT_EQ(game.root.tekiHP, 42000);
+  EXPECT_EQ(game.root.backdrop.currentFrame(), 5);
+  while (!showsResult(game)) {
+    toDraw(game);
+    pick(game);
+    if (game.root.tlimitcount == GameRoot::fullHand) finishHand(game, Luck::miss);
+  }
+  EXPECT_EQ(game.root.syoubukekka, BattleOutcome::lost);
+  EXPECT_EQ(game.root.ruaHP, 0);
+  EXPECT_EQ(game.root.rankBATTLE, 5);
+  EXPECT_EQ(savedProgress(game).losecountarray[3], 1);
+}
+
+TEST(WholeBattle, RepeatsOnlyTheDealersHandsAndIsDrawnWhenTheLastIsNotReady) {
+  auto game = waitingToDraw({.opponent = OpponentId::ramow});
+  game.root.ruaHP = 9000;
+  winByRon(game);
+  EXPECT_THAT(round(game), FieldsAre(0, 1, 0));
+  endNotReady(game);
+  endNotReady(game);
+
+  winByRon(game);
+  EXPECT_THAT(round(game), FieldsAre(0, 3, 1));
+  const auto hitPoints = std::pair(game.root.ruaHP, game.root.tekiHP);
+  game.root.stagehaiarray.fill(tile::east);  // Few chances, so that they can all miss.
+  getReady(game);
+  finishHand(game, Luck::miss);
+  EXPECT_THAT(round(game), FieldsAre(0, 3, 2));
+  EXPECT_EQ(std::pair(game.root.ruaHP, game.root.tekiHP), hitPoints);
+  endNotReady(game);
+  EXPECT_THAT(round(game), FieldsAre(1, 0, 0));
+
+  for (int hand = 0; hand < 3; ++hand) endNotReady(game);
+  winByTsumo(game);
+  EXPECT_THAT(round(game), FieldsAre(1, 3, 1));
+  endNotReady(game);
+  EXPECT_TRUE(showsResult(game));
+  EXPECT_EQ(game.root.syoubukekka, BattleOutcome::drawn);
+  EXPECT_EQ(game.root.taikyokukeikacount, 10);
+  EXPECT_EQ(savedProgress(game).BATTLEcountarray[3], 1);
+}
+
+TEST(WholeBattle, GoesOnAfterAPenaltyThatCostsOnlyTheGauge) {
+  auto game = waitingToDraw({.hand = "123567m234p999s"});
+  game.root.doranum.fill(parseTile("9s"));
+  game.root.RUAskillset[PlayerSkillKind::doubleAttack] = 1;
+  pick(game, "5s");
+  opponentDiscards(game, "5s");
+  finishHand(game);
+
+  EXPECT_EQ(game.root.ruaSKILLP, 0);
+  EXPECT_EQ(game.root.ruaHP, 1000);
+  EXPECT_EQ(game.root.tekiHP, 7200);
+  EXPECT_EQ(game.root.RUAskillset[PlayerSkillKind::doubleAttack], 1);
+  EXPECT_THAT(game.root.yakuflag_rirekiarray, testing::Each(0));
+  while (!showsResult(game)) winByRon(game);
+  EXPECT_EQ(game.root.syoubukekka, BattleOutcome::won);
+}
+
+TEST(WholeBattle, GoesOnAfterTheYakumanCutIn) {
+  auto game = waitingToDraw({.hand = "19m19p19s123456z"});
+  pick(game, "7z");
+  opponentDiscards(game, "5m");
+  toLastDraw(game);
+  EXPECT_EQ(std::count(game.root.TOUHItumo6paiarray.begin(), game.root.TOUHItumo6paiarray.end(), 1), 7);
+  finishHand(game);
+  EXPECT_TRUE(game.root.yakumandoneflug);
+  EXPECT_EQ(game.root.syoubukekka, BattleOutcome::won);
+}
+
+TEST(Damage, AddsTheRepeatBonusAfterHalvingAndDoubling) {
+  struct Case {
+    int halving, doubling, repeats, damage;
+  };
+  for (const Case& blow : {Case{1, 0, 1, 2050}, {1, 1, 0, 3900}, {0, 2, 7, 8500}, {0, 0, 8, 15900}}) {
+    auto game = waitingToDraw({.opponent = OpponentId::ramow});
+    withoutDora(game);
+    game.root.TEKIskill[EnemySkillKind::halveDamage] = blow.halving;
+    game.root.RUAskillset[PlayerSkillKind::doubleAttack] = blow.doubling;
+    game.root.honbanum = blow.repeats;
+    winByRon(game);
+    EXPECT_EQ(game.root.tekimaxHP - game.root.tekiHP, blow.damage);
+    EXPECT_EQ(game.root.RUAskillset[PlayerSkillKind::doubleAttack], std::max(blow.doubling - 1, 0));
+  }
+}
+
+}  // namespace
+}  // namespace rumika::play
