@@ -7,7 +7,6 @@
 namespace rumika {
 namespace {
 
-constexpr int riichiCost = 2000;
 constexpr int specialMoveLevel = 2;
 
 int concealedCopies(const GameRoot& root, TileCode code) {

@@ -11,7 +11,6 @@ constexpr std::array startLevels{1, 1, 2, 2, 3};
 
 constexpr int episodesPerChapter = 4;
 constexpr int finalBattleStage = 15;
-constexpr int mainPage = 2;
 
 void suujisetfunc(GameRoot& root) {
   const int episode = root.storyselected % episodesPerChapter;
@@ -121,7 +120,7 @@ void GameRoot::battlesettingfunc() {
 
 void GameRoot::battleinitfunc(HandSetup setup) {
   storypart.stopAt("nothing");
-  rest(OP.menubasic);
+  OP.menubasic.stopAt(MenuPage::hidden);
   rest(lasttumodis);
   battleview.backbtn.turnOn(ButtonCaption::leave);
   turnOffPlayButtons(*this);
@@ -189,8 +188,8 @@ void GameRoot::gamechudanfunc() {
   } else {
     calliAd();
   }
-  rest(OP.menubasic);
-  OP.menubasic.stopAt(mainPage);
+  OP.menubasic.stopAt(MenuPage::hidden);
+  OP.menubasic.stopAt(MenuPage::main);
 }
 
 void GameRoot::battlewindowhyoujifunc() {

@@ -74,9 +74,7 @@ void takeNextTap(GameRoot& root) {
 }
 
 void miss(GameRoot& root) {
-  const auto& candidates = board(root).pais.p;
-  const bool anyFaceDown =
-      std::any_of(candidates.begin(), candidates.end(), [](const Clip& candidate) { return candidate.isAt(1); });
+  const bool anyFaceDown = board(root).pais.anyFaceDown();
   if (--root.tumochancecount > 0 && anyFaceDown) {
     takeNextTap(root);
     root.soundplayerfunction(SoundCue::clack);

@@ -81,7 +81,7 @@ void GameRoot::mochihaiseirtifunc() {
 void GameRoot::mtihaidisplayfunc() {
   paistage.mochipais.mpai.mochipairewritefunc();
   paistage.mochipais.playFrom("in");
-  paistage.kanpaidis.mochipaikanrewritefunc();
+  paistage.mochipaikanrewritefunc();
 }
 
 void GameRoot::lastselectcountdisfunc() {

@@ -83,9 +83,8 @@ void GameRoot::stagepaiwritefunc(int cell) {
 }
 
 void GameRoot::doraacthanteifunc() {
-  const auto counted = doranum.begin() + std::min(kanncount + 1, doraCount);
   for (int cell = 0; cell < stageCells; ++cell) {
-    if (std::find(doranum.begin(), counted, stagehaiarray[cell]) != counted) stageGrid(*this).doraactionfunc(cell);
+    if (isDora(stagehaiarray[cell])) stageGrid(*this).doraactionfunc(cell);
   }
 }
 

@@ -6,16 +6,14 @@ HatudouBannerAnime::HatudouBannerAnime(Clip& parent) : GameClip(parent, "ougihat
   stopOn({1});
   soundOn(2, SoundCue::flourish);
   on(46, [this] {
-    if (root().inTutorial()) turnTutorialPage();
+    turnTutorialPage();
     root().BattleAnimeEndfunc(AnimEndCode::activationBanner);
   });
 }
 
 void HatudouBannerAnime::turnTutorialPage() {
-  constexpr int afterOpponentSkill = 8;
-  constexpr int afterSpecialMove = 9;
-  if (root().tutorialstorynum == afterOpponentSkill) root().tutorialdis.stopAt("s10");
-  if (root().tutorialstorynum == afterSpecialMove) root().tutorialdis.stopAt("s12");
+  if (root().atTutorialStep(TutorialStep::specialMove)) root().tutorialdis.stopAt("s10");
+  if (root().atTutorialStep(TutorialStep::discardMove)) root().tutorialdis.stopAt("s12");
 }
 
 }  // namespace rumika

@@ -6,7 +6,7 @@ ChangeActAnime::ChangeActAnime(Clip& parent) : GameClip(parent, "changeactdis") 
   stopOn({1, "stoppoint"});
   on(1, [this] { skipbtn.onPress([this] { stopAt("stoppoint"); }); });
   on("stoppoint", [this] {
-    if (root().inTutorial() && root().tutorialstorynum == 10) root().tutorialdis.stopAt("s8");
+    if (root().atTutorialStep(TutorialStep::lastPick)) root().tutorialdis.stopAt("s8");
   });
 }
 

@@ -6,7 +6,6 @@ namespace rumika {
 
 namespace {
 
-constexpr int riichiCost = 2000;
 constexpr int markHidden = 1;
 constexpr int markShown = 2;
 

@@ -9,11 +9,11 @@ constexpr int drawnBack = 10;
 constexpr int aside = 31;
 
 struct Hint {
-  int step;
+  TutorialStep step;
   const char* page;
 };
 
-constexpr Hint tutorialHints[] = {{1, "s2"}, {5, "s6"}, {6, "s7"}};
+constexpr Hint tutorialHints[] = {{TutorialStep::firstPick, "s2"}, {TutorialStep::pickPair, "s6"}, {TutorialStep::pickSingle, "s7"}};
 
 }  // namespace
 
@@ -39,9 +39,8 @@ void StageGridHolderAnime::toggle() {
 }
 
 void StageGridHolderAnime::showTutorialHint() {
-  if (!root().inTutorial()) return;
   for (const Hint& hint : tutorialHints) {
-    if (hint.step == root().tutorialstorynum) root().tutorialdis.stopAt(hint.page);
+    if (root().atTutorialStep(hint.step)) root().tutorialdis.stopAt(hint.page);
   }
 }
 

@@ -10,6 +10,7 @@ inline constexpr int maxLevel = 110;
 inline constexpr int storyStageCount = 16;
 inline constexpr int maxSkillPoints = 8000;
 inline constexpr int skillPointsPerLevel = 2000;
+inline constexpr int riichiCost = 2000;
 
 /// The level that a skill gauge shows, 1 to 5.
 constexpr int skillLevel(int points) {

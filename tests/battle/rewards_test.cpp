@@ -156,7 +156,7 @@ TEST_F(Rewards, ForTheMenusVideoAreTwoCapsulesSavedAndShown) {
     game.platform.bannerAds.onRewardReceived();
     EXPECT_THAT(savedProgress(game).haveGACHAarray, ElementsAre(pair / 10, pair % 10, 0, 0));
   }
-  EXPECT_TRUE(game.screens.OP.menubasic.gtya[1].isAt(2));
+  EXPECT_TRUE(game.screens.OP.menubasic.mainPage.gtya[1].isAt(2));
 }
 
 }  // namespace

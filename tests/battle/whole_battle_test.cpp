@@ -28,7 +28,7 @@ TEST(WholeBattle, IsWonByTsumoAndPaidAndSavedBeforeTheResultIsLeft) {
   EXPECT_EQ(saved.yakuflag_rirekiarray[numberOf(Yaku::ittsuu)], game.root.taikyokukeikacount + 1);
 
   game.tap(game.view.syoubuaridis.backbtn);
-  game.tapWhenReady(game.screens.OP.menubasic.Abtn);
+  game.tapWhenReady(game.screens.OP.menubasic.mainPage.Abtn);
   EXPECT_THAT(game.platform.videoAds.shown, ElementsAre(AdKind::interstitial));
 }
 

@@ -31,7 +31,7 @@ int candidateWith(Table& game, Luck luck) {
   int found = -1;
   for (int place = GameRoot::candidateCount - 1; place >= 0; --place) {
     const bool asWanted = game.root.TOUHItumo6paiarray[place] == (luck == Luck::hit);
-    if (lastDrawBoard(game).pais.p[place].isAt(1) && (asWanted || found < 0)) found = place;
+    if (lastDrawBoard(game).pais.p[place].isFaceDown() && (asWanted || found < 0)) found = place;
   }
   if (found < 0) throw std::runtime_error("no candidate is face down");
   return found;
@@ -46,18 +46,19 @@ std::vector<int> quotasFor(int tiles) {
 }  // namespace
 
 void toMainPage(Table& game) {
-  auto& OP = game.screens.OP;
+  OpeningHolder& OP = game.screens.OP;
   game.tapWhenReady(OP.Opening1.skipbtn);
   game.tapWhenReady(OP.openingA.GSbtn);
-  game.tickUntil([&] { return OP.menubasic.isAt(2); });
+  game.tickUntil([&] { return OP.menubasic.isAt(MenuPage::main); });
 }
 
 void startBattle(Table& game, OpponentId opponent) {
-  auto& menu = game.screens.OP.menubasic;
-  game.tapWhenReady(menu.Abtn);
+  MenuBasicPanel& menu = game.screens.OP.menubasic;
+  game.tapWhenReady(menu.mainPage.Abtn);
   if (game.root.ruaLV == 0) return;
-  game.tapWhenReady(opponent == OpponentId::bokujin ? menu.tutorialbtn : menu.jswindow[numberOf(opponent) - 1]);
-  game.tapWhenReady(menu.Storybtn);
+  FreeBattlePage& page = menu.freeBattlePage;
+  game.tapWhenReady(opponent == OpponentId::bokujin ? page.tutorialbtn : page.jswindow[numberOf(opponent) - 1]);
+  game.tapWhenReady(page.Storybtn);
 }
 
 void toDraw(Table& game) {
