@@ -23,12 +23,6 @@ void turnOffPlayButtons(GameRoot& root) {
   }
 }
 
-bool waitsForDraw(const GameRoot& root) {
-  const BattleControlPanel& view = root.battleview;
-  const bool choosing = view.textpannel.isAt("kannattention") || view.textpannel.isAt("chieattention");
-  return view.tumobtn.isOn() && !choosing && view.OUGIswindow.isAt(1);
-}
-
 void showQuotas(GameRoot& root) {
   root.battleview.windows.normaboard.normahyouji();
   root.paistage.normadisw.win.windows.normahyouji();

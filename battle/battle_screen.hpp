@@ -30,9 +30,6 @@ void poseBoth(GameRoot& root, std::string_view pose);
 /// Turns off every battle button but the one that leaves.
 void turnOffPlayButtons(GameRoot& root);
 
-/// Whether the draw button is lit, with no chooser or window waiting for an answer first.
-bool waitsForDraw(const GameRoot& root);
-
 /// Redraws the quota queue wherever it is shown.
 void showQuotas(GameRoot& root);
 

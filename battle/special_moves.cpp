@@ -78,7 +78,6 @@ TileCode tileShownAt(const GameRoot& root, int handSlot) {
 }  // namespace
 
 void GameRoot::OUGIselect() {
-  if (!waitsForDraw(*this)) return;
   battleview.OUGIbtn.turnOff();
   start(battleview.OUGIswindow);
   if (inTutorial()) tutorialdis.stopAt("s11");
@@ -100,7 +99,8 @@ void GameRoot::OUGIhatudoufunc(int slot) {
 }
 
 void GameRoot::SUTEPAIfunc(int handSlot) {
-  if (RUAskillset[PlayerSkillKind::discardMove] == 0 || !waitsForDraw(*this)) return;
+  // The hand takes touches at all times, so the draw button tells whether it is the heroine's turn.
+  if (RUAskillset[PlayerSkillKind::discardMove] == 0 || !battleview.tumobtn.isOn()) return;
   if (!tutorial::admitsDiscard(*this, handSlot)) return;
   const TileCode discard = tileShownAt(*this, handSlot);
   if (!isTile(discard)) return;

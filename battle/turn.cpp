@@ -115,7 +115,7 @@ void GameRoot::TUMOgonexttaikifunc(TurnStepCode step) {
 }
 
 void GameRoot::tumobtnpushfunc() {
-  if (!waitsForDraw(*this) || !tutorial::admitsDraw(*this)) return;
+  if (!tutorial::admitsDraw(*this)) return;
   tutorialdis.stopAt("none");
   if (handIsFull(*this)) {
     rest(battleview.textpannel);
