@@ -44,10 +44,12 @@ void offerSpecialMove(GameRoot& root) {
 
 void offerPonAndChi(GameRoot& root) {
   const TileCode discard = root.tekisutepaipai.front();
-  if (concealedCopies(root, discard) >= 2) offer(root, root.battleview.ponbtn, ButtonCaption::pon, ButtonColour::pon);
+  if (concealedCopies(root, discard) >= 2)
+    offer(root, root.battleview.ponbtn, ButtonCaption::pon, ButtonColour::pon);
   for (int place = 0; place < 3; ++place) {
     root.chieahouhocase[place] = fitsRun(root, discard, place);
-    if (root.chieahouhocase[place]) offer(root, root.battleview.chiebtn, ButtonCaption::chi, ButtonColour::jade);
+    if (root.chieahouhocase[place])
+      offer(root, root.battleview.chiebtn, ButtonCaption::chi, ButtonColour::jade);
   }
 }
 
@@ -68,7 +70,9 @@ void offerKans(GameRoot& root) {
 }
 
 void layMeld(GameRoot& root, int slot, MeldKind kind, TileCode code) {
-  auto& tiles = isKan(kind) ? root.kannasitapai : kind == MeldKind::pon ? root.ponasitapai : root.chieasitapai;
+  auto& tiles = isKan(kind)             ? root.kannasitapai
+                : kind == MeldKind::pon ? root.ponasitapai
+                                        : root.chieasitapai;
   tiles[slot] = code;
   root.furostarray[slot] = kind;
   // A chi must not hide the mark of a pon on the same tile, or the pon would score as concealed.
@@ -76,7 +80,9 @@ void layMeld(GameRoot& root, int slot, MeldKind kind, TileCode code) {
   if (kind != MeldKind::chi || mark == MeldKind::none) mark = kind;
   if (isKan(kind)) ++root.kanncount;
   if (kind != MeldKind::closedKan) root.menzenable = false;
-  root.voiceplayerfunction(isKan(kind) ? VoiceCue::kan : kind == MeldKind::pon ? VoiceCue::pon : VoiceCue::chi);
+  root.voiceplayerfunction(isKan(kind)             ? VoiceCue::kan
+                           : kind == MeldKind::pon ? VoiceCue::pon
+                                                   : VoiceCue::chi);
 }
 
 void meldDiscard(GameRoot& root, MeldKind kind) {

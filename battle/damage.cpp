@@ -27,7 +27,8 @@ int notReadyDamage(GameRoot& root) {
 
 void GameRoot::afterAGARIfunc() {
   if (!chomboflug) {
-    for (int yaku = 0; yaku < yakuCount; ++yaku) addCapped(yakuflag_rirekiarray[yaku], yakuflag_ketteiarray[yaku]);
+    for (int yaku = 0; yaku < yakuCount; ++yaku)
+      addCapped(yakuflag_rirekiarray[yaku], yakuflag_ketteiarray[yaku]);
   }
   savefunc();
   rest(lasttumodis);

@@ -92,9 +92,9 @@ void endBattle(GameRoot& root, BattleOutcome outcome) {
 /// The battle moves on only from the frames of its presentations, so with all of them made afresh nothing
 /// of it is left to act, sound or show.
 void stopPresentations(GameRoot& root) {
-  for (Clip* element : std::initializer_list<Clip*>{&root.paistage, &root.battleview, &root.lasttumodis,
-                                                    &root.ronactdis, &root.shutterensyutu, &root.YAKUMANENSYUTU,
-                                                    &root.tutorialdis, &root.battleOPset}) {
+  for (Clip* element : std::initializer_list<Clip*>{
+           &root.paistage, &root.battleview, &root.lasttumodis, &root.ronactdis, &root.shutterensyutu,
+           &root.YAKUMANENSYUTU, &root.tutorialdis, &root.battleOPset}) {
     element->reset();
   }
   root.storypart.stopAt("nothing");

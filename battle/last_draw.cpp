@@ -26,7 +26,8 @@ void lastchusenfunc(GameRoot& root) {
   root.stageataripaicount = 0;
   for (TileCode kind = 1; kind <= tile::kinds; ++kind) {
     if (!root.agaripai_kouhoaiarray[kind] || root.allmochihaiarray[kind] == 4) continue;
-    const int onStage = static_cast<int>(std::count(root.stagehaiarray.begin(), root.stagehaiarray.end(), kind));
+    const int onStage =
+        static_cast<int>(std::count(root.stagehaiarray.begin(), root.stagehaiarray.end(), kind));
     ++root.stageataripaicount;
     root.ataripaistock.insert(root.ataripaistock.end(), stockPerWait + onStage, kind);
     chances += onStage + (root.reachkaketa ? 0 : 1) + (root.random.percentBelow(50) ? 1 : 0);

@@ -34,8 +34,9 @@ bool skillFires(GameRoot& root, int score) {
 }
 
 void grantSkill(GameRoot& root, int bonusTurns) {
-  const SkillGrade& grade = *std::find_if(skillGrades.begin(), skillGrades.end(),
-                                          [&](const SkillGrade& row) { return root.tekiSKILLP >= row.gauge; });
+  const SkillGrade& grade = *std::find_if(skillGrades.begin(), skillGrades.end(), [&](const SkillGrade& row) {
+    return root.tekiSKILLP >= row.gauge;
+  });
   const bool paid = root.random.percentBelow(paidSkillThreshold);
   // The lowest grade takes whatever the gauge holds.
   if (paid) root.tekiSKILLP = grade.gauge > 0 ? root.tekiSKILLP - grade.gauge : 0;

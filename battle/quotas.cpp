@@ -17,9 +17,9 @@ constexpr ChanceTable<int> sizes(int one, int three, int threeAgain, int four) {
 }
 
 /// The size of a pick, by quota level.
-constexpr std::array<ChanceTable<int>, 6> sizeChances{
-    sizes(3, 4, 8, 32), sizes(3, 4, 8, 24), sizes(4, 3, 6, 16),
-    sizes(4, 3, 5, 12), sizes(5, 2, 4, 8),  {{{otherwise, 1}}}};
+constexpr std::array<ChanceTable<int>, 6> sizeChances{sizes(3, 4, 8, 32), sizes(3, 4, 8, 24),
+                                                      sizes(4, 3, 6, 16), sizes(4, 3, 5, 12),
+                                                      sizes(5, 2, 4, 8),  {{{otherwise, 1}}}};
 
 constexpr ChanceTable<int> either(int threshold, int below, int above) {
   return {{{percent(threshold), below}, {otherwise, above}}};
@@ -59,7 +59,8 @@ ChanceTable<int> withoutFours(ChanceTable<int> table) {
 void GameRoot::syokinormasetfunc() {
   TUMOLVsetfunc();
   const bool yakumanStage = RUAskillset[PlayerSkillKind::yakumanStage] > 0;
-  const ChanceTable<int> chances = yakumanStage ? withoutFours(sizeChances[normalevel]) : sizeChances[normalevel];
+  const ChanceTable<int> chances =
+      yakumanStage ? withoutFours(sizeChances[normalevel]) : sizeChances[normalevel];
 
   tumonorma.clear();
   for (int left = fullHand, size = firstQuota; left > 0; size = rollOn(chances, random)) {
@@ -81,7 +82,8 @@ void GameRoot::TUMOLVsetfunc() {
     normalevel = rollOn(chances[normalevel][numberOf(taisenTEKI) - 1], random);
   }
   if (TEKIskill[EnemySkillKind::harderQuotas] > 0) normalevel += 2;
-  normalevel = spendCharge(*this, PlayerSkillKind::quotaOne) ? allOnesLevel : std::min(normalevel, hardestLevel);
+  normalevel =
+      spendCharge(*this, PlayerSkillKind::quotaOne) ? allOnesLevel : std::min(normalevel, hardestLevel);
 }
 
 }  // namespace rumika

@@ -18,7 +18,8 @@ constexpr std::array<ChanceTable<CapsulePair>, 5> capsuleChances{{
     {{{percent(5), {1, 1}}, {percent(30), {1, 1}}, {otherwise, {1, 0}}}},
 }};
 
-/// What an outcome pays. Each base is raised by a roll, and multiplied by its factor and the opponent's number.
+/// What an outcome pays. Each base is raised by a roll, and multiplied by its factor and the opponent's
+/// number.
 struct PayRate {
   int experienceBase;
   int experienceFactor;
@@ -66,7 +67,8 @@ int battleScore(const GameRoot& root) {
 }
 
 int rankOf(int score, OpponentId opponent) {
-  const auto missed = std::count_if(rankScores.begin(), rankScores.end(), [=](int bar) { return score <= bar; });
+  const auto missed =
+      std::count_if(rankScores.begin(), rankScores.end(), [=](int bar) { return score <= bar; });
   return std::max(static_cast<int>(missed) + 1, opponent == OpponentId::yumcha ? 2 : 1);
 }
 
@@ -83,11 +85,14 @@ void payCapsules(GameRoot& root) {
 
 void rollGains(GameRoot& root, int score) {
   const BattleOutcome outcome = root.syoubukekka;
-  const PayRate& rate = outcome == BattleOutcome::won ? winRate : outcome == BattleOutcome::lost ? lossRate : drawRate;
+  const PayRate& rate = outcome == BattleOutcome::won    ? winRate
+                        : outcome == BattleOutcome::lost ? lossRate
+                                                         : drawRate;
   const int opponent = numberOf(root.taisenTEKI);
   const int laterHands = root.taikyokukeikacount;
-  root.getEXP = (rate.experienceBase + root.random.roll(root.ruaLV)) * rate.experienceFactor * opponent * laterHands +
-                root.experienceNeeded() * score / rate.scorePerLevel;
+  root.getEXP =
+      (rate.experienceBase + root.random.roll(root.ruaLV)) * rate.experienceFactor * opponent * laterHands +
+      root.experienceNeeded() * score / rate.scorePerLevel;
   root.getZUK = (rate.currencyBase + root.random.roll(laterHands)) * rate.currencyFactor * opponent;
 }
 

@@ -15,8 +15,8 @@ constexpr int skillChanceScore(TileCode a, TileCode b, TileCode c) {
 
   std::array sorted{a, b, c};
   std::sort(sorted.begin(), sorted.end());
-  const bool run = isSuited(a) && isSuited(b) && isSuited(c) && sorted[1] == sorted[0] + 1 &&
-                   sorted[2] == sorted[0] + 2;
+  const bool run =
+      isSuited(a) && isSuited(b) && isSuited(c) && sorted[1] == sorted[0] + 1 && sorted[2] == sorted[0] + 2;
 
   const bool near = b == a - 2 || c == a - 1 ||
                     (isSuited(a) && (b == a - 1 || b == a + 1 || b == a + 2 || c == a + 1 || c == a + 2));

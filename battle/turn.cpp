@@ -139,7 +139,8 @@ void GameRoot::nexttumoset(QuotaStep step) {
     return;
   }
   start(battleview.textpannel);
-  for (Button* call : {&battleview.ponbtn, &battleview.chiebtn, &battleview.kannbtn, &battleview.minkannbtn}) {
+  for (Button* call :
+       {&battleview.ponbtn, &battleview.chiebtn, &battleview.kannbtn, &battleview.minkannbtn}) {
     call->turnOff();
   }
 }

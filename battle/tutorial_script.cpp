@@ -29,8 +29,9 @@ constexpr Lesson lastLesson{Step::lastPick, {{{7, 17}, {8, 18}, {9, 19}}}};
 
 /// The white dragon is there to be called, and 11, 12 and 13 make the run that sets off the opponent's skill.
 constexpr std::pair<Step, TileCode> discards[]{
-    {Step::firstPick, tile::white}, {Step::pickPair, 11},           {Step::pickSingle, 12},
-    {Step::pickBlock, 13},          {Step::discardMove, tile::north}, {Step::lastPick, tile::south}};
+    {Step::firstPick, tile::white},   {Step::pickPair, 11},
+    {Step::pickSingle, 12},           {Step::pickBlock, 13},
+    {Step::discardMove, tile::north}, {Step::lastPick, tile::south}};
 
 const Lesson& nextLesson(const GameRoot& root) {
   switch (root.tutorialstorynum) {
@@ -133,7 +134,8 @@ void grantDiscardMove(GameRoot& root) {
   root.ruaSKILLP = 0;
 }
 
-// The discard move acts only while the battle waits for the draw, so the button is lit though it does nothing.
+// The discard move acts only while the battle waits for the draw, so the button is lit though it does
+// nothing.
 void askForDiscard(GameRoot& root) {
   root.tutorialdis.stopAt("s12");
   root.battleview.tumobtn.turnOn(ButtonCaption::draw);

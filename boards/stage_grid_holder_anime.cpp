@@ -13,7 +13,8 @@ struct Hint {
   const char* page;
 };
 
-constexpr Hint tutorialHints[] = {{TutorialStep::firstPick, "s2"}, {TutorialStep::pickPair, "s6"}, {TutorialStep::pickSingle, "s7"}};
+constexpr Hint tutorialHints[] = {
+    {TutorialStep::firstPick, "s2"}, {TutorialStep::pickPair, "s6"}, {TutorialStep::pickSingle, "s7"}};
 
 }  // namespace
 

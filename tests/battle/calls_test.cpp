@@ -10,15 +10,16 @@ std::string litCalls(BattleTable& game) {
   if (game.view.ponbtn.isOn()) lit += "pon ";
   if (game.view.chiebtn.isOn()) lit += "chi ";
   if (game.view.kannbtn.isOn()) lit += "closed ";
-  if (game.view.minkannbtn.isOn()) lit += game.view.minkannbtn.bname.isAt(ButtonCaption::addedKan) ? "added " : "open ";
+  if (game.view.minkannbtn.isOn())
+    lit += game.view.minkannbtn.bname.isAt(ButtonCaption::addedKan) ? "added " : "open ";
   return lit;
 }
 
 TEST(Calls, AreOfferedAsTheConcealedTilesAllow) {
   const std::array<std::string_view, 3> cases[]{
-      {"55m", "5m", "pon "}, {"555m", "5m", "pon open "}, {"46m", "5m", "chi "}, {"89m", "7m", "chi "},
-      {"9m5z", "8m", ""},    {"5z2s", "1s", ""},          {"23z", "1z", ""},     {"89m", "5z", ""},
-      {"1111p", "5m", "closed "}};
+      {"55m", "5m", "pon "}, {"555m", "5m", "pon open "}, {"46m", "5m", "chi "},
+      {"89m", "7m", "chi "}, {"9m5z", "8m", ""},          {"5z2s", "1s", ""},
+      {"23z", "1z", ""},     {"89m", "5z", ""},           {"1111p", "5m", "closed "}};
   auto game = waitingToDraw();
   for (const auto& [hand, discard, lit] : cases) {
     rig(game, {hand, discard});
@@ -93,7 +94,8 @@ TEST(Calls, AddingToAPonComesBeforeAKanOnTheDiscard) {
   EXPECT_EQ(litCalls(game), "pon added ");
 
   game.tap(game.view.minkannbtn);
-  EXPECT_THAT(game.root.furostarray, ElementsAre(MeldKind::openKan, MeldKind::none, MeldKind::none, MeldKind::none));
+  EXPECT_THAT(game.root.furostarray,
+              ElementsAre(MeldKind::openKan, MeldKind::none, MeldKind::none, MeldKind::none));
   EXPECT_THAT(quotas(game), ElementsAre(1, 3, 3));
   EXPECT_EQ(litCalls(game), "open ");
 

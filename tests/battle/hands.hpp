@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tools/play/steps.hpp"
+#include "tools/play/battle_steps.hpp"
 #include "tools/play/tiles.hpp"
 
 /// Ways to end the hand that is waiting for its draw.

@@ -33,9 +33,10 @@ TEST(LastDraw, GrantsChancesByTheWaitsAndTheirCopiesOnTheStage) {
     bool riichi;
     int roll, chances, winners;
   };
-  const Case cases[]{{"123456789m11s23p", "", false, 50, 3, 2},      {"123456789m11s23p", "", false, 49, 5, 2},
-                     {"123456789m11s23p", "", true, 50, 1, 2},       {"123456789m11s23p", "114p", true, 49, 6, 2},
-                     {"123456789m11s23p", "11144p", false, 49, 8, 2}, {"1111m234567p789s", "", false, 49, 1, 0}};
+  const Case cases[]{
+      {"123456789m11s23p", "", false, 50, 3, 2},       {"123456789m11s23p", "", false, 49, 5, 2},
+      {"123456789m11s23p", "", true, 50, 1, 2},        {"123456789m11s23p", "114p", true, 49, 6, 2},
+      {"123456789m11s23p", "11144p", false, 49, 8, 2}, {"1111m234567p789s", "", false, 49, 1, 0}};
   auto game = waitingToDraw();
   GameRoot& root = game.root;
   for (const Case& grant : cases) {
@@ -61,8 +62,12 @@ TEST(LastDraw, RollsForIppatsuOnTheFirstChanceAndForTheLastTileOnTheLast) {
     int granted, misses, roll;
     bool ippatsu, lastTile;
   };
-  for (const Case& win : {Case{3, 0, 24, true, false}, {3, 0, 25, false, false}, {3, 1, 1, false, false},
-                          {4, 3, 29, false, true}, {4, 3, 30, false, false}, {1, 0, 1, true, false}}) {
+  for (const Case& win : {Case{3, 0, 24, true, false},
+                          {3, 0, 25, false, false},
+                          {3, 1, 1, false, false},
+                          {4, 3, 29, false, true},
+                          {4, 3, 30, false, false},
+                          {1, 0, 1, true, false}}) {
     auto game = waitingToDraw();
     game.root.reachkaketa = true;
     toLastDrawWith(game, win.granted);

@@ -65,11 +65,12 @@ TEST(OpponentSkills, HarderQuotasRaiseTheNextHandsLevelByTwo) {
 }
 
 TEST(SkillLottery, ScoresTheThreeNewestDiscards) {
-  const std::array<int, 4> cases[]{{5, 99, 99, 0}, {5, 5, 5, 100},   {5, 5, 9, 40},    {5, 5, 7, 60},
-                                   {5, 7, 5, 60},  {5, 9, 3, 0},     {5, 3, 9, 20},    {4, 6, 5, 120},
-                                   {6, 4, 5, 120}, {9, 10, 11, 20},  {31, 32, 33, 0},  {32, 99, 31, 20},
+  const std::array<int, 4> cases[]{{5, 99, 99, 0}, {5, 5, 5, 100},   {5, 5, 9, 40},   {5, 5, 7, 60},
+                                   {5, 7, 5, 60},  {5, 9, 3, 0},     {5, 3, 9, 20},   {4, 6, 5, 120},
+                                   {6, 4, 5, 120}, {9, 10, 11, 20},  {31, 32, 33, 0}, {32, 99, 31, 20},
                                    {1, 5, 5, 0},   {21, 19, 99, 20}, {99, 99, 99, 0}};
-  for (const auto& [a, b, c, score] : cases) EXPECT_EQ(skillChanceScore(a, b, c), score) << a << ' ' << b << ' ' << c;
+  for (const auto& [a, b, c, score] : cases)
+    EXPECT_EQ(skillChanceScore(a, b, c), score) << a << ' ' << b << ' ' << c;
 }
 
 TEST(SkillLottery, FiresOnARollUpToTheScore) {
@@ -89,11 +90,11 @@ TEST(SkillLottery, GrantsByTheGauge) {
     Skill skill;
     int mostTurns, gaugeLeft;
   };
-  const Case cases[]{{8000, 39, Skill::blind, 7, 0},        {8000, 40, Skill::harderQuotas, 7, 8000},
-                     {7999, 39, Skill::blind, 6, 1999},     {6000, 40, Skill::harderQuotas, 6, 6000},
-                     {5999, 39, Skill::blind, 5, 1999},     {4000, 40, Skill::halveDamage, 5, 4000},
+  const Case cases[]{{8000, 39, Skill::blind, 7, 0},           {8000, 40, Skill::harderQuotas, 7, 8000},
+                     {7999, 39, Skill::blind, 6, 1999},        {6000, 40, Skill::harderQuotas, 6, 6000},
+                     {5999, 39, Skill::blind, 5, 1999},        {4000, 40, Skill::halveDamage, 5, 4000},
                      {3999, 39, Skill::harderQuotas, 4, 1999}, {2000, 40, Skill::halveDamage, 4, 2000},
-                     {1999, 39, Skill::harderQuotas, 2, 0}, {1999, 40, Skill::blind, 2, 1999}};
+                     {1999, 39, Skill::harderQuotas, 2, 0},    {1999, 40, Skill::blind, 2, 1999}};
   auto game = waitingToDraw();
   for (const Case& grant : cases) {
     SCOPED_TRACE(grant.gauge);

@@ -84,8 +84,13 @@ TEST(PoolDraw, TurnsDownAKindByTheCopiesLeft) {
     bool taken;
   };
   Table game;
-  for (const Case& draw : {Case{3, 19, false}, {3, 20, true}, {2, 24, false}, {2, 25, true}, {1, 19, false},
-                           {1, 20, true}, {4, 1, true}}) {
+  for (const Case& draw : {Case{3, 19, false},
+                           {3, 20, true},
+                           {2, 24, false},
+                           {2, 25, true},
+                           {1, 19, false},
+                           {1, 20, true},
+                           {4, 1, true}}) {
     game.root.allhaiarray = countTiles("3333z");
     game.root.allhaiarray[5] = draw.copies;
     game.platform.random = ScriptedRandom();

@@ -87,7 +87,8 @@ TEST_F(Rewards, PayByTheOutcomeTheOpponentAndTheHandsPlayed) {
   EXPECT_THAT(std::tie(root.getEXP, root.getZUK), FieldsAre(12 * 2 * 7 + 500 * 110 / 300, 2 * 8 * 5));
   pay({.outcome = Outcome::lost, .laterHands = 7});
   EXPECT_THAT(std::tie(root.getEXP, root.getZUK), FieldsAre(12 * 2 * 7 + 500 * 18 / 500, 2 * 8 * 3));
-  EXPECT_THAT(std::tie(root.BATTLEcountarray[1], root.wincountarray[1], root.losecountarray[1]), FieldsAre(3, 1, 1));
+  EXPECT_THAT(std::tie(root.BATTLEcountarray[1], root.wincountarray[1], root.losecountarray[1]),
+              FieldsAre(3, 1, 1));
 
   root.ruaLV = 1;
   root.ZUKcount = std::numeric_limits<int>::max() - 1;
@@ -148,7 +149,8 @@ TEST_F(Rewards, ShowOnlyTheCapsulesThatFindASlot) {
 
 TEST_F(Rewards, ForTheMenusVideoAreTwoCapsulesSavedAndShown) {
   toMainPage(game);
-  const std::pair<std::array<int, 3>, int> cases[]{{{4}, 32}, {{5, 14}, 22}, {{5, 15, 29}, 21}, {{5, 15, 30}, 11}};
+  const std::pair<std::array<int, 3>, int> cases[]{
+      {{4}, 32}, {{5, 14}, 22}, {{5, 15, 29}, 21}, {{5, 15, 30}, 11}};
   for (const auto& [rolls, pair] : cases) {
     root.haveGACHAarray = {};
     game.platform.random = ScriptedRandom();

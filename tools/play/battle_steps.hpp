@@ -5,18 +5,12 @@
 #include <vector>
 
 #include "app/screens.hpp"
+#include "tools/play/menu_steps.hpp"
 #include "tools/play/table.hpp"
 
-/// The steps that lead through the game, each made by touches on a `Table`. Tiles are written as
+/// The steps that lead through a battle, each made by touches on a `Table`. Tiles are written as
 /// tools/play/tiles.hpp reads them.
 namespace rumika::play {
-
-/// From start-up, through the intro and the title.
-void toMainPage(Table& game);
-
-/// From the main page, up to the press that starts a free battle; the opening has yet to play. At level 0
-/// the battle is always the tutorial.
-void startBattle(Table& game, OpponentId opponent = OpponentId::yumcha);
 
 /// Lets the battle run until the draw button is lit and the presentations before it have ended.
 void toDraw(Table& game);

@@ -1,4 +1,4 @@
-#include "tools/play/steps.hpp"
+#include "tools/play/battle_steps.hpp"
 
 #include <algorithm>
 #include <numeric>
@@ -44,22 +44,6 @@ std::vector<int> quotasFor(int tiles) {
 }
 
 }  // namespace
-
-void toMainPage(Table& game) {
-  OpeningHolder& OP = game.screens.OP;
-  game.tapWhenReady(OP.Opening1.skipbtn);
-  game.tapWhenReady(OP.openingA.GSbtn);
-  game.tickUntil([&] { return OP.menubasic.isAt(MenuPage::main); });
-}
-
-void startBattle(Table& game, OpponentId opponent) {
-  MenuBasicPanel& menu = game.screens.OP.menubasic;
-  game.tapWhenReady(menu.mainPage.Abtn);
-  if (game.root.ruaLV == 0) return;
-  FreeBattlePage& page = menu.freeBattlePage;
-  game.tapWhenReady(opponent == OpponentId::bokujin ? page.tutorialbtn : page.jswindow[numberOf(opponent) - 1]);
-  game.tapWhenReady(page.Storybtn);
-}
 
 void toDraw(Table& game) {
   game.tickUntil([&] { return drawIsLit(game); });
@@ -160,7 +144,8 @@ void toWinPresentation(Table& game) {
 
 void finishHand(Table& game, Luck luck) {
   const auto nextHandWaits = [&] { return game.root.tlimitcount == 0 && drawIsLit(game); };
-  playOnUntil(game, [&] { return nextHandWaits() || showsResult(game); }, luck);
+  playOnUntil(
+      game, [&] { return nextHandWaits() || showsResult(game); }, luck);
 }
 
 bool showsResult(Table& game) {
@@ -196,7 +181,7 @@ BattleTable::BattleTable(const BattleSetup& setup)
              .save = saveWith("ruaLV = " + std::to_string(setup.level) + "\nstoryclearcount = 12"),
              .language = std::string(setup.language)}) {
   toMainPage(*this);
-  startBattle(*this, setup.opponent);
+  startFreeBattle(*this, setup.opponent);
   toDraw(*this);
   if (setup.hand.empty() && setup.discard.empty() && setup.quotas.empty()) {
     layStage(*this, setup.stage);
