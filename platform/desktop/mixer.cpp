@@ -8,9 +8,6 @@
 namespace rumika {
 namespace {
 
-constexpr std::pair<AudioChannel, const char*> subfolders[] = {
-    {AudioChannel::sound, "sound"}, {AudioChannel::music, "music"}, {AudioChannel::voice, "voice"}};
-
 /// Each effect has the track of its cue's number, so it overlaps others and starts itself anew. Voices share
 /// the track that no cue has.
 constexpr int tracks = 100;
@@ -20,10 +17,10 @@ constexpr int forEver = -1;
 }  // namespace
 
 Mixer::Mixer(const std::filesystem::path& folder) {
-  for (const auto& [channel, name] : subfolders) {
-    if (!is_directory(folder / name))
-      throw std::runtime_error("a sound folder is missing: " + (folder / name).string());
-    for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder / name)) {
+  for (const AudioChannel channel : {AudioChannel::sound, AudioChannel::music, AudioChannel::voice}) {
+    const std::filesystem::path cues = folder / folderOf(channel);
+    if (!is_directory(cues)) throw std::runtime_error("a sound folder is missing: " + cues.string());
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(cues)) {
       if (file.extension() == ".ogg") cues_[{channel, std::atoi(file.filename().c_str())}].file = file;
     }
   }

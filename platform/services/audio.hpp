@@ -4,6 +4,12 @@ namespace rumika {
 
 enum class AudioChannel { sound, music, voice };
 
+/// Where in content/audio a channel's cues lie, each as `NN-name.ogg`.
+constexpr const char* folderOf(AudioChannel channel) {
+  constexpr const char* folders[] = {"sound", "music", "voice"};
+  return folders[static_cast<int>(channel)];
+}
+
 class Audio {
  public:
   virtual ~Audio() = default;

@@ -1,0 +1,22 @@
+# Run as a script by the target `site`: gathers the page, the program, the baked art and the audio in BUILD/site.
+
+set(site ${BUILD}/site)
+file(REMOVE_RECURSE ${site})
+file(COPY ${BUILD}/rumika.js ${BUILD}/rumika.wasm DESTINATION ${site})
+file(COPY ${ART}/ DESTINATION ${site}/art FILES_MATCHING PATTERN *.webp)
+file(COPY ${PROJECT}/content/audio DESTINATION ${site} FILES_MATCHING PATTERN *.ogg)
+
+# The page fetches all of those through this list.
+file(GLOB_RECURSE names RELATIVE ${site} ${site}/*)
+foreach(name IN LISTS names)
+  file(SIZE ${site}/${name} size)
+  file(SHA1 ${site}/${name} digest)
+  string(SUBSTRING ${digest} 0 10 digest)
+  list(APPEND entries "\"${name}\": {\"size\": ${size}, \"digest\": \"${digest}\"}")
+endforeach()
+list(JOIN entries ",\n" entries)
+file(WRITE ${site}/files.json "{\n${entries}\n}\n")
+
+file(COPY ${PROJECT}/platform/web/site/ ${PROJECT}/CREDITS.md DESTINATION ${site})
+execute_process(COMMAND rsvg-convert --width 192 --output ${site}/icon.png ${PROJECT}/content/art/icon/game.svg
+                COMMAND_ERROR_IS_FATAL ANY)

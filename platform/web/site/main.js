@@ -1,0 +1,52 @@
+// Loads the game, gives it the browser's services and starts it.
+
+import {giveUp, showProgress} from './cover.js';
+import {Device} from './device.js';
+import {Files} from './files.js';
+import {Finger} from './finger.js';
+import {Loop} from './loop.js';
+import {Pictures} from './pictures.js';
+import {Save} from './save.js';
+import {Sound} from './sound.js';
+
+/** About what the first picture needs, so that the bar is not full before its pages have been asked for. */
+const expectedStartBytes = 2_500_000;
+
+const canvas = document.querySelector('canvas');
+
+async function start() {
+  if (!window.WebAssembly) return giveUp('browser');
+  const files = await Files.open();
+  const progress = setInterval(() => showProgress(files.bytesArrived / Math.max(files.bytesWanted, expectedStartBytes)), 50);
+
+  const code = files.get('rumika.wasm');
+  const program = await import(files.addressOf('rumika.js')).catch(() => giveUp('file'));
+  if (!program) return;
+
+  const finger = new Finger();
+  const sound = new Sound(files);
+  const game = await program.default({
+    wasmBinary: await (await code).arrayBuffer(),
+    pictures: new Pictures(files),
+    sound,
+    save: new Save(),
+    device: new Device(finger),
+  });
+  game._start(crypto.getRandomValues(new Uint32Array(1))[0]);
+  if (!game._openCanvas()) return giveUp('browser');
+
+  const loop = new Loop(canvas, game, () => {
+    clearInterval(progress);
+    finger.listen(canvas, game);
+    canvas.addEventListener('pointerup', () => sound.wake());
+    window.addEventListener('keydown', event => game._keyDown(event.key === 'Escape'));
+    for (const folder of ['art/', 'audio/']) files.prefetch(folder);
+  });
+  requestAnimationFrame(loop.frame);
+}
+
+window.onerror = () => giveUp('crash');
+start().catch(problem => {
+  giveUp('crash');
+  throw problem;
+});

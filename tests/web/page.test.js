@@ -1,0 +1,156 @@
+import assert from 'node:assert/strict';
+import {readdirSync, readFileSync, statSync} from 'node:fs';
+import {test} from 'node:test';
+import {gzipSync} from 'node:zlib';
+
+import {Phone, site} from './phone.js';
+
+const makerButton = [86, 611];
+const bareBand = [860, 611];
+
+const filesUnder = folder => readdirSync(folder).flatMap(name =>
+  statSync(folder + name).isDirectory() ? filesUnder(`${folder}${name}/`) : folder + name);
+const total = numbers => numbers.reduce((sum, number) => sum + number, 0);
+
+test('the site is small, and starts before most of it has arrived', async t => {
+  const files = filesUnder(site);
+  const whole = total(files.map(file => statSync(file).size));
+  const code = total(files.filter(file => /\.(js|wasm|html)$/.test(file)).map(file => gzipSync(readFileSync(file)).length));
+
+  const phone = await Phone.take(t);
+  await phone.page.addInitScript(() => new MutationObserver(() => {
+    if (document.body.dataset.state === 'playing') window.arrived ??= performance.getEntries().map(entry => entry.encodedBodySize ?? 0);
+  }).observe(document, {subtree: true, attributeFilter: ['data-state']}));
+  await phone.load();
+  const beforeIntro = total(await phone.page.evaluate(() => arrived));
+
+  t.diagnostic(`bytes: site ${whole}, code gzipped ${code}, before the intro ${beforeIntro}`);
+  assert.ok(whole <= 12e6 && code <= 1e6 && beforeIntro <= 3e6);
+  assert.ok(beforeIntro > statSync(`${site}rumika.wasm`).size);
+  phone.assertNoFaults();
+});
+
+test('a link waits for the finger to lift; a cancelled touch and a second finger do nothing', async t => {
+  const phone = await Phone.take(t);
+  const opened = () => phone.page.evaluate(() => opened);
+  await phone.load();
+
+  await phone.touch('touchStart', makerButton);
+  await phone.touch('touchCancel');
+  await phone.touch('touchStart', bareBand);
+  await phone.touch('touchStart', bareBand, makerButton);
+  await phone.touch('touchMove', [900, 100], [20, 620]);
+  await phone.touch('touchEnd');
+  await phone.touch('touchStart', makerButton);
+  await phone.tick(10);
+  assert.deepEqual(await opened(), []);
+  assert.deepEqual(await phone.page.evaluate(() => [visualViewport.scale, scrollX, scrollY]), [1, 0, 0]);
+
+  await phone.touch('touchEnd');
+  assert.deepEqual(await opened(), [{address: 'https://maker.example/app.html', allowed: true}]);
+  phone.assertNoFaults();
+});
+
+test('it fits the screen at full density when turned, and keeps clear of a notch', async t => {
+  const phone = await Phone.take(t);
+  await phone.load();
+  await phone.page.setViewportSize({width: 390, height: 844});
+  await phone.page.addStyleTag({content: '#usable { top: 300px; left: 40px }'});
+  await phone.screenshot();  // Lets the browser lay the page out.
+  await phone.tick(300);
+  await phone.screenshot('upright');
+
+  assert.deepEqual(await phone.page.$eval('canvas', ({width, height}) => [width, height]), [780, 1688]);
+  await phone.tap(makerButton);
+  assert.equal(await phone.page.evaluate(() => opened.length), 1);
+});
+
+test('a hidden page pauses the game and its sound, and a lost context comes back', async t => {
+  const phone = await Phone.take(t);
+  const setHidden = hidden => phone.page.evaluate(value => {
+    Object.defineProperty(document, 'hidden', {value, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const soundBecomes = state => phone.page.waitForFunction(wanted => sources[0].context.state === wanted, state, {polling: 20});
+  await phone.load();
+  await phone.tap(bareBand);
+  for (let tries = 0; await phone.page.evaluate(() => sources.length === 0); ++tries) {
+    assert.ok(tries < 100, 'the intro makes no sound');
+    await phone.tick(8);
+  }
+  const before = await phone.screenshot();
+
+  await setHidden(true);
+  await soundBecomes('suspended');
+  await phone.tick(120);
+  await setHidden(false);
+  await soundBecomes('running');
+
+  await phone.page.$eval('canvas', async canvas => {
+    const control = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+    const event = type => new Promise(resolve => canvas.addEventListener(type, () => setTimeout(resolve)));
+    control.loseContext();
+    await event('webglcontextlost');
+    control.restoreContext();
+    await event('webglcontextrestored');
+  });
+  await phone.tick(0);
+  assert.ok(before.equals(await phone.screenshot()));
+  await phone.tick(30);
+  assert.ok(!before.equals(await phone.screenshot()));
+  phone.assertNoFaults();
+});
+
+test('a file that fails gets a message, and can be tried again', async t => {
+  const phone = await Phone.take(t);
+  for (const file of ['main.js', 'sound.js', 'files.json', 'rumika.js', 'rumika.wasm', 'common-0.webp']) {
+    await phone.page.route(address => address.pathname.endsWith(file), route => route.fulfill({status: 404}), {times: 1});
+    await phone.load();
+    assert.match(await phone.visibleText(), /could not be loaded/, file);
+    await phone.screenshot('file-missing');
+
+    const reloaded = file.endsWith('.js') && phone.page.waitForEvent('load');
+    await phone.page.$eval('button', button => setTimeout(() => button.click()));
+    await reloaded;
+    await phone.page.waitForFunction(() => !document.body.dataset.problem, null, {polling: 20});
+    await phone.tick(1);
+    assert.equal(await phone.visibleText(), '', file);
+  }
+});
+
+test('a browser without WebGL gets a message', async t => {
+  const phone = await Phone.take(t);
+  await phone.page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
+  await phone.load();
+  assert.match(await phone.visibleText(), /needs WebGL/);
+});
+
+test('a damaged record is set aside, and stays whole while storage is full or refused', async t => {
+  const phone = await Phone.take(t);
+  const damaged = 'savedflag = 1\nruaLV = 7\n\0 rubbish';
+  await phone.load();
+  await phone.page.evaluate(text => {
+    localStorage.setItem('rumika/save', text);
+    for (let size = 1 << 23, count = 0; size >= 1;) {
+      try {
+        localStorage.setItem(`filler${count++}`, 'x'.repeat(size));
+      } catch {
+        size >>= 1;
+      }
+    }
+  }, damaged);
+  await phone.load();
+  assert.equal(await phone.saved(), damaged);
+
+  await phone.page.evaluate(() => Object.keys(localStorage).forEach(key => key.startsWith('filler') && localStorage.removeItem(key)));
+  await phone.load();
+  assert.equal(await phone.saved('rumika/save-damaged-1'), damaged);
+  assert.equal(await phone.saved(), 'ruaLV = 7\nsavedflag = 1\n');
+
+  await phone.page.addInitScript(() => Object.defineProperty(window, 'localStorage', {get: () => { throw new Error('refused'); }}));
+  await phone.load();
+  await phone.tick(60);
+  assert.equal(await phone.visibleText(), '');
+  assert.equal(phone.warnings.filter(text => text.includes('cannot save')).length, 2);
+  phone.assertNoFaults();
+});
