@@ -28,6 +28,12 @@ const TitleCues& cuesOf(WinTitle title) {
   return titleCues[numberOf(title)];
 }
 
+int indicatorFrame(const RulesEngine& hand) {
+  const bool withheld = hand.agarisyougou == WinTitle::sanbaiman || hand.agarisyougou >= WinTitle::yakuman;
+  if (withheld || hand.kanncount == meldSlotCount) return DoraIndicatorDisplay::emptyFrame;
+  return hand.kanncount + (hand.menzenable && hand.reachkaketa ? 5 : 1);
+}
+
 }  // namespace
 
 AgariShutterScene::AgariShutterScene(Clip& parent) : GameClip(parent, "shutterensyutu") {
@@ -39,6 +45,7 @@ AgariShutterScene::AgariShutterScene(Clip& parent) : GameClip(parent, "shutteren
   on(112, [this] {
     if (const auto voice = cuesOf(root().agarisyougou).voice) root().voiceplayerfunction(*voice);
   });
+  on(137, [this] { markChombo(); });
   on(138, [this] { showHand(); });
   on(151, [this] { sharebtn.arm(); });
   on(152, [this] { showWinningTile(); });
@@ -55,15 +62,26 @@ void AgariShutterScene::score() {
   }
 }
 
+/// The yaku list has entered by now, and made that decision.
+void AgariShutterScene::markChombo() {
+  if (!root().chomboflug) return;
+  heroine.stopAt(2);
+  penalty.stopAt(2);
+}
+
 void AgariShutterScene::showHand() {
-  if (root().chomboflug) {
-    heroine.stopAt(2);
-    penalty.stopAt(2);
-  }
+  mochipais.mpai.mochipairewritefunc();
+  mochipais.playFrom("in");
+  kanpaidis.mochipaikanrewritefunc();
+  kanpaidis.lightUraDoraKans();
 }
 
 void AgariShutterScene::showWinningTile() {
   tumorondis.stopAt(root().tumoronflug ? 1 : 2);
+  const TileCode tile = root().lasttumo;
+  lastpaidis.pai.showTile(tile);
+  if (root().isDora(tile) || root().isUraDora(tile)) lastpaidis.playFrom("doradis");
+  doradis.stopAt(indicatorFrame(root()));
 }
 
 void AgariShutterScene::awaitOk() {

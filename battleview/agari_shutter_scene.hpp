@@ -1,7 +1,11 @@
 #pragma once
 
+#include "battleview/dora_indicator_display.hpp"
 #include "battleview/win_title_pieces.hpp"
 #include "battleview/yaku_list_display.hpp"
+#include "boards/furo_panel.hpp"
+#include "boards/hand_tray_panel.hpp"
+#include "boards/pai_cell_display.hpp"
 #include "core/widgets/button.hpp"
 #include "core/widgets/share_button.hpp"
 
@@ -22,12 +26,17 @@ class AgariShutterScene : public GameClip {
   Clip heroine{*this, "heroine"};
   Clip penalty{*this, "penalty"};
 
+  HandTrayPanel mochipais{*this};
+  FuroPanel kanpaidis{*this};
+  PaiCellDisplay lastpaidis{*this, "lastpaidis"};  ///< The winning tile.
   Clip tumorondis{*this, "tumorondis"};
+  DoraIndicatorDisplay doradis{*this};
   ShareButton sharebtn{*this};
   Button okbtn{*this, "okbtn"};
 
  private:
   void score();
+  void markChombo();
   void showHand();
   void showWinningTile();
   void awaitOk();

@@ -49,8 +49,8 @@ Timeline corner(int fighter, float side) {
       .with(fadeIn(slam, 8, Clock::entry));
 
   const Layer& figure = t.group()
-                            .at(side * 268, 226)
-                            .scaled(1.42F)
+                            .at(side * 284, 200)
+                            .scaled(1.3F)
                             .with(slideIn(side < 0 ? 12 : 24, {side * 520, 0}, 14, Clock::entry))
                             .shiftX({{30, 0}, {length, side * -22}}, Clock::entry)
                             .sway(Channel::stretchY, 1, 1.018F, 70, fighter * 20);
@@ -95,10 +95,10 @@ Motion slamAndPart(float side) {
 
 Layer& addSeal(Timeline& t, int seal) {
   return t.picture("versus/seals/" + std::to_string(seal + 1))
-      .at((seal - 1.5F) * 128, seal % 2 == 0 ? -10 : 10);
+      .at(Point{-17, 108} * (seal - 1.5F) + Point{seal % 2 == 0 ? -14.0F : 14.0F, 0});
 }
 
-/// Four seals, one on each beat.
+/// Four seals down the seam, one on each beat.
 Timeline stampedCall() {
   Timeline t(19);
   for (int seal = 0; seal < 4; ++seal) {
@@ -120,12 +120,10 @@ void addVersusMark(Timeline& t, const Layer& scene) {
   addBlast(t, versus, 420, palette::gold).in(scene);
   t.picture("versus/marks/vs")
       .in(scene)
-      .during(versus - 6, gong + 8)
+      .during(versus - 6, stamp)
       .with(stampIn(versus - 6))
       .with(pulse(0.06F, 36))
-      .shiftY({{stamp - 10, 0}, {stamp + 2, -130, Ease::inOut}})
-      .zoom({{stamp - 10, 1}, {stamp + 2, 0.75, Ease::inOut}})
-      .with(popOut(gong));
+      .with(popOut(stamp - 8));
 }
 
 /// The stamp ends at the gong, where a skip lands, and its seals carry on without their beats.
@@ -133,15 +131,14 @@ void addCall(Timeline& t, const Layer& scene) {
   const Layer& call =
       t.group()
           .in(scene)
-          .at(0, 110)
+          .at(6, -44)
           .with(shake(stamp + 1, 7, 20))
-          .zoom({{stamp + 18, 1}, {gong - 1, 0.94}, {gong + 4, 1.25, Ease::out}, {length, 1.5}})
-          .shiftY({{gong - 1, 0}, {gong + 6, -110, Ease::out}})
+          .zoom({{stamp + 18, 1}, {gong - 1, 0.94}, {gong + 4, 1.08, Ease::back}, {length, 1.14}})
           .with(fadeOut(length - 10, 10));
   addBlast(t, gong, 520, palette::white).in(call);
   t.clip("stamp", stampedCall()).in(call).during(stamp, gong - 1);
   for (int seal = 0; seal < 4; ++seal) addSeal(t, seal).in(call).from(gong);
-  t.picture("versus/marks/fight").in(call).from(gong).at(0, 100).with(popIn(gong, 8));
+  t.picture("versus/marks/fight").in(call).from(gong).at(-34, 262).with(popIn(gong, 8));
 }
 
 }  // namespace

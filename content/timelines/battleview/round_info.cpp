@@ -39,14 +39,14 @@ Timeline roundTitle() {
   return t;
 }
 
-Timeline doraIndicators() {
+Timeline doraIndicators(Point uraPlace) {
   constexpr int perRow = 4;
   constexpr int emptyFrame = 9;
   Timeline t = Timeline::still(10);
   for (int entry = 0; entry < 2 * perRow; ++entry) {
     const bool ura = entry >= perRow;
     const int column = entry % perRow;
-    const Point place{(column - 1.5F) * tileArea.width, ura ? tileArea.height + 4 : 0};
+    const Point place = Point{(column - 1.5F) * tileArea.width, 0} + (ura ? uraPlace : Point{});
     Layer& face = t.clip("d" + std::to_string(entry + 1), tileFace()).at(place);
     face.hiddenDuring(1, entry).hiddenDuring(emptyFrame, ura ? t.length() : emptyFrame);
     if (column == 0) continue;

@@ -10,7 +10,8 @@ Timeline roundInfo();
 /// For a `RoundTitle`: 32 high, and centred.
 Timeline roundTitle();
 
-/// For a `DoraIndicatorDisplay`: a centred row of four full-sized tiles, with the ura-dora in a row beneath.
-Timeline doraIndicators();
+/// For a `DoraIndicatorDisplay`: a centred row of four full-sized tiles, and those of the ura-dora
+/// in a second row around `uraPlace`.
+Timeline doraIndicators(Point uraPlace = {});
 
 }  // namespace rumika::timelines

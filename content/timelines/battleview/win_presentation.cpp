@@ -1,9 +1,12 @@
 #include "content/timelines/battleview/win_presentation.hpp"
 
 #include "content/timelines/battle_layout.hpp"
+#include "content/timelines/battleview/round_info.hpp"
 #include "content/timelines/battleview/spectacle.hpp"
 #include "content/timelines/battleview/win_titles.hpp"
 #include "content/timelines/battleview/yaku_list.hpp"
+#include "content/timelines/boards/hand_tray.hpp"
+#include "content/timelines/boards/stage.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
@@ -21,6 +24,7 @@ constexpr int tileShown = 152;
 constexpr int counted = 188;
 constexpr int length = 210;
 
+constexpr float indicatorScale = 0.6F;
 constexpr Point titlePlace{696, 92};
 constexpr Rect pointsPlate{452, 364, 488, 124};
 
@@ -66,17 +70,43 @@ void addScore(Timeline& t) {
   addBlast(t, 16, 260, palette::gold, Clock::entry).from(counted).at(pointsPlate.centre());
 }
 
+/// The indicators with their names, the ura-dora to the right of the dora.
+Timeline namedIndicators() {
+  constexpr float uraX = 350;
+  Timeline t = doraIndicators({uraX, 0});
+  t.picture("win/words/dora").during(1, 8).at(-172, 0).scaled(1 / indicatorScale);
+  t.picture("win/words/ura").during(5, 8).at(uraX - 168, 0).scaled(1 / indicatorScale);
+  return t;
+}
+
 void addHand(Timeline& t) {
   const Layer& table = t.group().from(handShown).with(slideIn(handShown, {0, 90}, 10));
   t.fill({0, 494, gameArea.width, 86}, palette::ink).in(table);
   t.fill({0, 494, gameArea.width, 2}, palette::gold).in(table);
+  t.clip("mochipais", handTray()).in(table).at(layout::handTray.centre());
+  t.clip("kanpaidis", furoPanel()).in(table).at(layout::handTray.centre());
+
+  const Point winningTile{712, 538};
+  t.picture("common/effects/glow")
+      .from(tileShown)
+      .at(winningTile)
+      .tinted(palette::gold)
+      .additive()
+      .with(pulse(0.2F));
+  t.clip("lastpaidis", stageCell()).from(tileShown).at(winningTile).scaled(0.8F).with(stampIn(tileShown));
+  addBlast(t, tileShown + 6, 110, palette::gold).from(tileShown).at(winningTile);
+  t.clip("doradis", namedIndicators())
+      .from(tileShown)
+      .at(146, 458)
+      .scaled(indicatorScale)
+      .with(fadeIn(tileShown));
   t.clip("tumorondis", Timeline::pictureSet("win/marks"))
       .from(tileShown)
-      .at(760, 538)
+      .at(774, 538)
       .scaled(0.8F)
       .with(stampIn(tileShown + 6));
   t.clip("sharebtn", shareButton()).from(tileShown - 1).at(902, 318).with(popIn(tileShown));
-  t.clip("okbtn", button(ButtonCaption::ok)).from(length).at(layout::drawButton).with(pulse());
+  t.clip("okbtn", button(ButtonCaption::ok)).from(length).at(884, 538).with(pulse());
 }
 
 /// Something behind the doors wants out: they give a little more at each of three knocks.

@@ -25,24 +25,6 @@ Timeline cellTile() {
   return t;
 }
 
-Timeline cell() {
-  Timeline t(131);
-  t.label("select", 2).label("kettei", 20).label("nothing", 59).label("ndrop", 60).label("blank", 100);
-  t.label("doradis", 106);
-
-  const Layer& body = t.group()
-                          .shiftY({{1, 0}, {9, -6, Ease::back}, {10, 0}})
-                          .zoom({{1, 1}, {4, 1.2, Ease::out}, {9, 1.06, Ease::inOut}, {10, 1}})
-                          .shiftY({{59, 0}, {60, -layout::cellHeight}, {76, 0, Ease::bounce}})
-                          .stretchY({{65, 1}, {67, 0.92}, {71, 1, Ease::out}});
-  t.picture("battle/stage/halo").in(body).during(2, 9).sway(Channel::alpha, 1, 0.8F, 40);
-  t.clip("pai", cellTile()).in(body);
-  t.picture("common/tiles/blank").in(body).during(2, 9).tinted(palette::gold).fade({{2, 0.8}, {9, 0.24}});
-  t.picture("common/effects/ring").during(2, 8).additive().scaled(0.5F).with(ripple(2, 2.4F, 7));
-  addDoraGlow(t).during(106, 131);
-  return t;
-}
-
 /// A still whose frame n + 1 carries the returned group to cell n; it is hidden on the frame after the last.
 Layer& addCellFollower(Timeline& t) {
   std::vector<PointKeyframe> places;
@@ -119,7 +101,7 @@ Timeline grid() {
 
   // New tiles slide in from under the top of the rim.
   const Layer& well = t.group().clippedTo({0, rim.y + 2, gameArea.width, gameArea.height});
-  const Timeline face = cell();
+  const Timeline face = stageCell();
   for (int index = 0; index < cells; ++index) {
     t.clip(numbered("p", index), face).in(well).at(layout::stageCell(index));
   }
@@ -137,6 +119,24 @@ Timeline grid() {
 }
 
 }  // namespace
+
+Timeline stageCell() {
+  Timeline t(131);
+  t.label("select", 2).label("kettei", 20).label("nothing", 59).label("ndrop", 60).label("blank", 100);
+  t.label("doradis", 106);
+
+  const Layer& body = t.group()
+                          .shiftY({{1, 0}, {9, -6, Ease::back}, {10, 0}})
+                          .zoom({{1, 1}, {4, 1.2, Ease::out}, {9, 1.06, Ease::inOut}, {10, 1}})
+                          .shiftY({{59, 0}, {60, -layout::cellHeight}, {76, 0, Ease::bounce}})
+                          .stretchY({{65, 1}, {67, 0.92}, {71, 1, Ease::out}});
+  t.picture("battle/stage/halo").in(body).during(2, 9).sway(Channel::alpha, 1, 0.8F, 40);
+  t.clip("pai", cellTile()).in(body);
+  t.picture("common/tiles/blank").in(body).during(2, 9).tinted(palette::gold).fade({{2, 0.8}, {9, 0.24}});
+  t.picture("common/effects/ring").during(2, 8).additive().scaled(0.5F).with(ripple(2, 2.4F, 7));
+  addDoraGlow(t).during(106, 131);
+  return t;
+}
 
 Timeline stageHolder() {
   constexpr float back = layout::restingStageScale;

@@ -4,6 +4,9 @@
 
 namespace rumika::timelines {
 
+/// For a `PaiCellDisplay`, centred.
+Timeline stageCell();
+
 /// For a `StageGridHolderAnime`, in screen coordinates.
 Timeline stageHolder();
 

@@ -12,8 +12,9 @@ namespace {
 constexpr Rect everywhere = Rect::centred(1400, 1000);
 constexpr float tierHeight = 54;
 
-Layer& addTeaHouse(Timeline& t, const Layer& camera) {
-  return t.picture("teahouse/ground").in(camera).at(-528, -319).scaled(1.1F);
+/// A ground, a little larger than the game area so that the camera can shake.
+Layer& addSet(Timeline& t, const Layer& camera, std::string_view ground) {
+  return t.picture(ground).in(camera).at(-528, -319).scaled(1.1F);
 }
 
 /// Puffs that leave `place` for ever and drift by `drift`.
@@ -81,7 +82,7 @@ Timeline order() {
                             .zoom({{1, 1}, {call - 1, 1.06}, {call + 4, 1, Ease::out}, {t.length(), 1.05}})
                             .with(shake(lands, 7))
                             .with(shake(call, 14));
-  addTeaHouse(t, camera);
+  addSet(t, camera, "teahouse/ground");
   t.fill(everywhere, Colour::hex(0x9c1c1c)).in(camera).from(call).faded(0.82F);
   addRays(t, palette::gold, 400).in(camera).from(call).at(-220, 40).scaled(4);
   t.clip(speedLines(Rect::centred(960, 520), 16, -22)).in(camera).from(call).faded(0.4F);
@@ -129,7 +130,7 @@ Timeline cooking() {
   Layer& camera = t.group()
                       .zoom({{1, 1}, {stacking, 1.04}, {t.length(), 1.16, Ease::inOut}})
                       .shiftX({{stacking, 0}, {t.length(), -80, Ease::inOut}});
-  addTeaHouse(t, camera).tinted(Colour::hex(0x6a4448));
+  addSet(t, camera, "teahouse/ground").tinted(Colour::hex(0x6a4448));
   t.picture("common/effects/glow")
       .in(camera)
       .at(200, 80)
@@ -209,7 +210,7 @@ Timeline serving() {
                             .zoom({{lands, 1}, {bursts - 1, 1.12, Ease::in}, {bursts + 8, 1, Ease::out}})
                             .with(shake(lands, 18, 16))
                             .with(shake(bursts, 12, 60));
-  addTeaHouse(t, camera).tint({{lands + 10, {}}, {bursts, Colour::hex(0x50406a)}});
+  addSet(t, camera, "market/ground").tint({{lands + 10, {}}, {bursts, Colour::hex(0x50406a)}});
   addRays(t, palette::gold, 300).in(camera).at(table.x, 0).scaled(4).with(popIn(bursts));
   t.picture("feast/poses/serve")
       .in(camera)

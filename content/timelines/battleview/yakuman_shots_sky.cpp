@@ -154,10 +154,13 @@ Timeline finale() {
   constexpr int served = 54;
   Timeline t(136);
   addSky(t, "feast/night");
-  addRays(t, Colour::hex(0xff7a3c), 500).at(130, -20).scaled(4).with(popIn(named, 16));
+  addRays(t, Colour::hex(0xc08418), 500).at(130, -20).scaled(4).with(popIn(named, 16));
   t.clip(fireworks({-480, -210, 960, 260}, 9));
   addSkyline(t, Colour::hex(0x141432), 0.4F).at(0, 70);
-  t.clip(dragon()).at(-400, -110).turned(-3).shiftX({{1, 0}, {t.length(), 0.86F * dragonSpeed * t.length()}});
+  t.clip(dragon())
+      .at(-400, -120)
+      .scaled(0.86F)
+      .shiftX({{1, 0}, {t.length(), 0.86F * dragonSpeed * t.length()}});
 
   const Layer& front = t.group().with(shake(named + 6, 14)).zoom({{named, 1}, {t.length(), 1.06}});
   t.picture("feast/house").in(front).at(-290, 206).scaled(0.8F);
@@ -168,14 +171,14 @@ Timeline finale() {
       .shiftY({{4, -560}, {26, 0, Ease::bounce}})
       .sway(Channel::turn, -3, 3, 44)
       .sway(Channel::stretchY, 0.98F, 1.02F, 22);
-  addBlast(t, named + 6, 560, palette::gold).in(front).at(140, 30);
+  addBlast(t, named + 6, 560, palette::gold).in(front).at(150, 26);
   t.picture("feast/words/yakuman")
       .in(front)
-      .at(140, 30)
+      .at(150, 26)
       .turned(-4)
       .with(stampIn(named))
       .with(pulse(0.04F, 40));
-  t.picture("feast/words/served").in(front).at(230, 166).turned(-4).with(stampIn(served));
+  t.picture("feast/words/served").in(front).at(220, 160).scaled(0.88F).turned(-4).with(stampIn(served));
   t.clip(confetti(60)).from(named).at(-480, -290).with(fadeIn(named));
   return t;
 }
