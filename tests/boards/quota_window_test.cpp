@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "tools/play/battle_steps.hpp"
+
+namespace rumika {
+namespace {
+
+using namespace play;
+
+constexpr std::string_view elevenTiles = "123m456p789s11z";
+
+TEST(QuotaWindow, OpensOnTheQueueThatWasDrawnWhileItWasShut) {
+  auto game = waitingToDraw({.hand = "123m456p78s", .quotas = {2, 3}});
+  NormaQueueDisplay& queue = game.board.normadisw.win.windows;
+  EXPECT_FALSE(queue.isVisible());
+  draw(game);
+  EXPECT_TRUE(queue.isVisible());
+  EXPECT_EQ(queue.mainn.norma1.currentFrame(), 3);
+  EXPECT_EQ(queue.norma2.currentFrame(), 4);
+  EXPECT_EQ(queue.norma3.currentFrame(), 21);
+  EXPECT_EQ(queue.nLVdis.currentFrame(), game.root.normalevel + 1);
+}
+
+TEST(QuotaWindow, OffersRiichiOnlyForTheLastPickOfAClosedHandThatCanPay) {
+  struct Case {
+    std::vector<int> quotas;
+    int skillPoints;
+    bool closed;
+    bool offered;
+  };
+  for (const Case& given : {Case{{2}, 2000, true, true}, Case{{2}, 1999, true, false},
+                            Case{{2}, 2000, false, false}, Case{{1, 1}, 8000, true, false}}) {
+    auto game = waitingToDraw({.hand = elevenTiles, .quotas = given.quotas});
+    NormaReachWindow& window = game.board.normadisw;
+    game.root.ruaSKILLP = given.skillPoints;
+    game.root.menzenable = given.closed;
+    draw(game);
+    EXPECT_TRUE(window.reachbtn.bname.isAt(given.offered ? ButtonCaption::riichi : ButtonCaption::back));
+    game.tap(window.reachbtn);
+    EXPECT_EQ(game.root.reachkaketa, given.offered);
+    EXPECT_EQ(window.reachsitadis.isAt(2), given.offered);
+    EXPECT_EQ(game.board.ps.isPlaying(), !given.offered);
+  }
+}
+
+TEST(QuotaWindow, PutsTheStageAsideAndBringsItBack) {
+  auto game = waitingToDraw();
+  draw(game);
+  game.tap(game.board.normadisw.reachbtn);
+  game.tick();
+  game.tap(game.board.normadisw.reachbtn);  // Ignored while the stage moves.
+  game.tick(30);
+  EXPECT_FALSE(game.canTouch(game.board.ps.pais.push[0]));
+  game.tap(game.board.normadisw.reachbtn);
+  pick(game);
+  EXPECT_EQ(game.root.tlimitcount, 2);
+}
+
+TEST(QuotaWindow, ThePickGoesOnThroughTheRiichiAnnouncement) {
+  auto game = waitingToDraw({.hand = elevenTiles});
+  draw(game);
+  game.tap(game.board.normadisw.reachbtn);
+  pick(game);
+  EXPECT_EQ(game.root.tlimitcount, 13);
+  game.tickUntil([&] { return game.board.reachaction.isAt(1); });
+  EXPECT_EQ(game.timesHeard(SoundCue::riichi), 1);
+}
+
+}  // namespace
+}  // namespace rumika
