@@ -21,12 +21,29 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
   return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+/// Rounds the opacity along sharp edges to sixteen levels, which the eye cannot tell from all 256 and which
+/// take far fewer bytes. Glows and shadows, which would show steps, are left alone.
+void coarsenEdges(std::vector<std::uint32_t>& pixels, std::size_t width) {
+  constexpr int level = 17;
+  const std::vector<std::uint32_t> exact = pixels;
+  const auto alpha = [&](std::size_t index) { return static_cast<int>(exact[index] >> 24); };
+  for (std::size_t index = width; index + width < pixels.size(); ++index) {
+    const int slope =
+        std::abs(alpha(index + 1) - alpha(index - 1)) + std::abs(alpha(index + width) - alpha(index - width));
+    if (slope < 4 * level) continue;
+    const auto rounded = static_cast<std::uint32_t>((alpha(index) + level / 2) / level * level);
+    pixels[index] = rounded << 24 | (pixels[index] & 0xffffff);
+  }
+}
+
 WebPConfig encoding(Compression compression) {
   WebPConfig config;
   if (!WebPConfigInit(&config)) throw std::runtime_error("libwebp is of the wrong version");
-  config.lossless = compression == Compression::lossless;
+  config.lossless = compression == Compression::fine;
   config.method = 4;
-  config.quality = config.lossless ? 50 : 82;  // Without loss, this is the effort spent.
+  config.quality = config.lossless ? 50 : 75;  // For a fine page, this is the effort spent.
+  config.near_lossless = 60;  // Flat colour stays exact, and the rest moves by two levels at most.
+  config.alpha_filtering = 0;
   config.use_sharp_yuv = 1;
   return config;
 }
@@ -89,6 +106,7 @@ void Image::place(const Image& source, int x, int y, Box cell) {
 std::string Image::encode(Compression compression) const {
   std::vector<std::uint32_t> straight(pixels_.size());
   std::transform(pixels_.begin(), pixels_.end(), straight.begin(), unpremultiplied);
+  coarsenEdges(straight, static_cast<std::size_t>(width_));
 
   std::string bytes;
   WebPPicture picture{};

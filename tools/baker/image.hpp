@@ -19,7 +19,8 @@ struct Box {
   int height = 0;
 };
 
-enum class Compression { lossless, lossy };
+/// A fine page is all but exact, and about half as large again as a compact one.
+enum class Compression { fine, compact };
 
 /// Premultiplied pixels, each 0xAARRGGBB.
 class Image {
@@ -41,7 +42,7 @@ class Image {
   /// Copies `source` to (x, y) and repeats its edge pixels out to the sides of `cell`.
   void place(const Image& source, int x, int y, Box cell);
 
-  /// The bytes of a WebP file, whose alpha is exact either way.
+  /// The bytes of a WebP file.
   std::string encode(Compression compression) const;
 
  private:

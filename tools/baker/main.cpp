@@ -48,7 +48,7 @@ std::vector<BakedPage> bakeGroup(const Cache& cache, const Group& group) {
   std::string sources;
   for (const auto& [name, text] : group.files) sources.append(name).append(digest(text));
   // The shared group holds the tiles, which the player looks at most, and the white of every plain fill.
-  const Compression compression = group.name == "common" ? Compression::lossless : Compression::lossy;
+  const Compression compression = group.name == "common" ? Compression::fine : Compression::compact;
   return cache.pages(sources, compression, [&] {
     std::vector<Drawing> all;
     for (auto& drawings : mapInParallel(group.files, drawFile)) {
@@ -67,7 +67,7 @@ std::vector<BakedPage> bakeGlyphs(const Cache& cache, const fs::path& content) {
 
   std::string sources;
   for (const char32_t code : codes) sources.append(std::to_string(code)).append(" ");
-  return cache.pages(sources, Compression::lossless, [&] { return drawGlyphs(codes); });
+  return cache.pages(sources, Compression::fine, [&] { return drawGlyphs(codes); });
 }
 
 void bake(const fs::path& project, const fs::path& output, const fs::path& cacheFolder) {

@@ -78,7 +78,7 @@ TEST(Baker, DrawsAgainOnlyWhenTheSourcesOrTheBakerChange) {
   const TemporaryFolder folder;
   int drawn = 0;
   const auto bake = [&](const char* recipe, const char* sources) {
-    Cache(folder.path(), recipe).pages(sources, Compression::lossy, [&] {
+    Cache(folder.path(), recipe).pages(sources, Compression::compact, [&] {
       return ++drawn, drawGlyphs({U'A'});
     });
     return drawn;
