@@ -16,6 +16,7 @@ void CapsuleSlot::show(CapsuleGrade grade) {
 }
 
 void MainPage::build() {
+  SDrua.stopAt("Fpose");
   chooseLooks();
   showCapsules();
   Abtn.onPress(clicking([this] { Abtnclick(); }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battleview/puppets/sd_rua.hpp"
 #include "core/widgets/share_button.hpp"
 #include "menu/gacha_panel.hpp"
 #include "menu/page.hpp"
@@ -39,6 +40,7 @@ class MainPage : public Page {
   Button Fbtn{*this, "Fbtn"};         ///< A video for capsules.
   Clip HPbtn{*this, "HPbtn"};         ///< The product page.
   Children<CapsuleSlot, 4> gtya{*this, "gtya"};
+  SD_rua SDrua{*this};
   ShareButton sharebtn{*this};
   StatesBoard statesboard{*this};
   LevelPlateDisplay levelPlate{*this};

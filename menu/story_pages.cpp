@@ -44,6 +44,7 @@ void ChapterPage::build(int chapter) {
 void ChapterPage::show(EpisodeButton& button, Episode episode) {
   const int cleared = root().storyclearcount;
   button.naka.stopAt(episode.number);
+  button.title.stopAt(episode.stage());
   if (root().ruaLV < episode.levelNeeded()) {
     button.LOCKdis.stopAt(EpisodeLock::level);
     button.LOCKdis.c.show(episode.levelNeeded());

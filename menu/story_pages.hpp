@@ -38,6 +38,7 @@ class EpisodeButton : public PictureButton {
   };
 
   Clip naka{*this, "naka"};
+  Clip title{*this, "title"};
   Clip clearmark{*this, "clearmark"};
   LockNote LOCKdis{*this, "LOCKdis"};
 };

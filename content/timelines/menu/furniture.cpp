@@ -1,16 +1,11 @@
 #include "content/timelines/menu/furniture.hpp"
 
-#include <array>
-
 #include "content/timelines/common/grounds.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/widgets.hpp"
 
 namespace rumika::timelines {
 namespace {
-
-constexpr std::array<std::string_view, opponentCount> opponents{"bokujin", "yumcha", "saru", "syumai",
-                                                                "ramow"};
 
 constexpr Rect grown(Rect area, float margin) {
   return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
@@ -32,12 +27,8 @@ Timeline scrollPage(std::string_view heading) {
   return t;
 }
 
-std::string portraitOf(int opponent, std::string_view view) {
-  return "portraits/" + std::string(opponents.at(opponent)) + '/' + std::string(view);
-}
-
 std::string figureOf(int opponent) {
-  return std::string(opponents.at(opponent)) + "/figure";
+  return std::string(opponentNames.at(opponent)) + "/figure";
 }
 
 Layer& addWindow(Timeline& timeline, Rect area) {
@@ -83,6 +74,7 @@ Timeline highlight(Rect area) {
 
 void arrive(Layer& layer, int turn) {
   const int start = 1 + 3 * turn;
+  layer.zoom({{start - 1, 0}, {start, 1}}, Clock::entry);
   layer.shiftY({{start, 26}, {start + 14, 0, Ease::back}}, Clock::entry).with(fadeIn(start, 7, Clock::entry));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/timelines/common/cast.hpp"
 #include "platform/display/timeline.hpp"
 
 /// What the menu's pages are furnished with. Areas are centred on the origin of their timeline.
@@ -15,8 +16,7 @@ Timeline headedPage(std::string_view heading);
 /// The same with a back button. That stands at the top left, far from anything that acts on release.
 Timeline scrollPage(std::string_view heading);
 
-/// The picture "portraits/<name>/<view>" of opponent 0 to 4.
-std::string portraitOf(int opponent, std::string_view view);
+/// The name of the full-length picture of opponent 0 to 4.
 std::string figureOf(int opponent);
 
 /// A group that shows its layers only inside the gilt frame around `area`.
@@ -36,7 +36,8 @@ Layer& addPointer(Timeline& timeline);
 /// Marks the chosen entry: nothing on frame 1, and a halo when played from frame 2.
 Timeline highlight(Rect area);
 
-/// Comes up into place as the `turn`th of a row, counted from 0, whenever it is shown.
+/// Comes up into place as the `turn`th of a row, counted from 0, whenever it is shown. Until then
+/// it takes no touch, so the tap that led to a page cannot end on a control that has yet to appear.
 void arrive(Layer& layer, int turn);
 inline auto arriving(int turn) {
   return [turn](Layer& layer) { arrive(layer, turn); };

@@ -5,6 +5,7 @@
 #include "content/timelines/menu/gacha.hpp"
 #include "content/timelines/menu/pages.hpp"
 #include "content/timelines/menu/status_board.hpp"
+#include "content/timelines/puppets/models.hpp"
 
 namespace rumika::timelines {
 namespace {
@@ -130,16 +131,13 @@ void addHeroine(Timeline& t) {
   }
   const Layer& heroine = t.group().at(210, 468).with(fadeIn(1, 8, Clock::entry));
   t.picture("common/effects/shadow").in(heroine).at(0, -4).scaled(1.4F, 1);
-  t.picture("rumika/figure")
-      .in(heroine)
-      .scaled(0.94F)
-      .with(breathe)
+  t.clip("SDrua", heroineModel()).in(heroine).scaled(1.42F)
       .with(slideIn(1, {-60, 0}, 14, Clock::entry));
 }
 
-/// The first slot acts on release, so the shelf keeps to a corner in which no press leads to this page.
+/// The first slot acts on release, so the shelf arrives last, in a corner where no button leads here.
 void addCapsuleShelf(Timeline& t) {
-  const Layer& shelf = t.group().at(0, 524).with(arriving(4));
+  const Layer& shelf = t.group().at(0, 524).with(arriving(7));
   t.panel("common/panels/wood", {17, -70, 625, 140}).in(shelf).scaled(0.7F);
   t.picture("menu/words/gacha").in(shelf).at(66, 0);
   for (int slot = 3; slot >= 0; --slot) {
@@ -164,9 +162,9 @@ Timeline mainPage() {
   t.clip("levelPlate", levelPlate()).at(storyPlace).with(arriving(1));
   t.clip("Abtn", battleEntry()).at(530, 226).with(arriving(0));
   addCapsuleShelf(t);
-  t.clip("Fbtn", button(ButtonCaption::watchVideo, ButtonColour::pon)).at(536, 526).with(arriving(5));
-  t.clip("HPbtn", siteLink()).at(706, 526).with(arriving(6));
-  t.clip("Ebtn", button(ButtonCaption::upgrade, ButtonColour::jade)).at(876, 526).with(arriving(7));
+  t.clip("Fbtn", button(ButtonCaption::watchVideo, ButtonColour::pon)).at(536, 526).with(arriving(4));
+  t.clip("HPbtn", siteLink()).at(706, 526).with(arriving(5));
+  t.clip("Ebtn", button(ButtonCaption::upgrade, ButtonColour::jade)).at(876, 526).with(arriving(6));
   t.clip("Dbtn", button(ButtonCaption::settings, ButtonColour::back)).at(790, 56).with(arriving(1));
   t.clip("sharebtn", shareButton()).at(912, 56).with(arriving(2));
   t.clip("statesboard", statusBoard()).with(slideIn(1, {0, -110}, 14, Clock::entry));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/text/story/script.hpp"
 #include "platform/display/timeline.hpp"
 
 namespace rumika {
@@ -21,8 +22,8 @@ enum class MenuPage {
   tileCollection = 13,
 };
 
-inline constexpr int chapterCount = 4;
-inline constexpr int episodesPerChapter = 4;
+using texts::chapterCount;
+using texts::episodesPerChapter;
 
 /// The yaku, by number, that each cell of the history counts.
 inline constexpr std::array<int, 36> yakuOfHistoryCell{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 25,

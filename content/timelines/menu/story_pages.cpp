@@ -8,6 +8,7 @@ namespace rumika::timelines {
 namespace {
 
 constexpr Rect episodeArea = Rect::centred(488, 100);
+constexpr Point secondLine{-6, 23};
 constexpr Colour silhouette = Colour::hex(0x14101c);
 
 /// The chapter's opponent on its home ground, over the chapter's name; `locked` leaves a silhouette.
@@ -71,37 +72,45 @@ Timeline chapterHeader() {
 Timeline clearMark() {
   Timeline t = Timeline::still(2);
   addHalo(t, episodeArea).onFrame(1);
-  t.text("ここから\nPLAY", {22, palette::paper, Align::centre, 1.15F, true}).onFrame(1).at(100, -13);
   t.picture("common/effects/arrow").onFrame(1).at(190, 0).sway(Channel::x, -6, 6, 44);
-  const Layer& seal = t.group().onFrame(2).at(150, 0).turned(-6).with(stampIn(16, 6, Clock::entry));
-  addSlip(t, Rect::centred(132, 52), palette::gold).in(seal);
-  t.picture("common/icons/crown").in(seal).at(-58, -20).turned(-20).scaled(0.66F);
-  t.text("CLEAR", {30, Colour::hex(0x8c2024), Align::centre}).in(seal).at(0, -1);
+  const Layer& seal = t.group().onFrame(2).at(184, 10).turned(-8).with(stampIn(16, 6, Clock::entry));
+  t.picture("common/icons/crown").in(seal).at(0, -29).scaled(0.62F);
+  addSlip(t, Rect::centred(88, 36), palette::gold).in(seal);
+  t.text("CLEAR", {21, Colour::hex(0x8c2024), Align::centre}).in(seal).at(0, -1);
   return t;
 }
 
 Timeline lockNote() {
-  constexpr TextStyle style{19, palette::paper, Align::left, 1.25F};
+  constexpr TextStyle style{18, palette::paper, Align::centre};
   Timeline t = Timeline::still(4);
-  t.picture("common/icons/lock").at(-34, 0).scaled(0.8F);
-  t.text("必要レベル\nLEVEL", style).onFrame(1).at(0, -12);
-  t.clip("c", digits(2)).onFrame(1).at(140, 0).tinted(palette::gold);
-  t.text("決戦に勝つ\nWIN EPISODE 3", style).onFrame(2).at(0, -12);
-  t.text("前の話をクリア\nCLEAR PREVIOUS", style).onFrame(3).at(0, -12);
-  t.text("最後の決戦に勝つ\nWIN THE FINALE", style).onFrame(4).at(0, -12);
+  t.picture("common/icons/lock").at(190, 0);
+  const Layer& note = t.group().at(secondLine);
+  t.text("必要レベル NEEDS LEVEL", style).in(note).onFrame(1).at(-24, 0);
+  t.clip("c", digits(2)).in(note).onFrame(1).at(116, 0).scaled(0.76F).tinted(palette::gold);
+  t.text("第3話に勝つ WIN EPISODE 3", style).in(note).onFrame(2);
+  t.text("前の話から CLEAR THE ONE BEFORE", style).in(note).onFrame(3).scaled(0.9F, 1);
+  t.text("最後の決戦に勝つ WIN THE FINALE", style).in(note).onFrame(4).scaled(0.94F, 1);
   return t;
 }
 
-Timeline episodeButton() {
+Timeline episodeButton(std::string_view role) {
   Timeline t = Timeline::still(2).sinkWhenHeld();
   const Layer& window = addWindow(t, episodeArea);
   t.fill(episodeArea, Colour::hex(0x3a3c54)).in(window).onFrame(1);
   t.fill(episodeArea, Colour::hex(0xa82824)).in(window).onFrame(2);
-  t.picture("common/effects/cloud").in(window).at(20, 34).faded(0.1F);
-  t.picture("common/effects/cloud").in(window).at(190, -26).faded(0.1F);
+  t.picture("common/effects/cloud").in(window).at(-120, 38).faded(0.08F);
+  t.picture("common/effects/cloud").in(window).at(170, -26).faded(0.08F);
   addFrame(t, episodeArea);
-  t.clip("naka", Timeline::pictureSet("menu/episodes")).at(-190, 0).fade({{1, 0.55}, {2, 1}});
-  t.clip("LOCKdis", lockNote()).onFrame(1).at(50, 0);
+  const Layer& writing = t.group().fade({{1, 0.55}, {2, 1}});
+  t.clip("naka", Timeline::pictureSet("menu/episodes")).in(writing).at(-194, 0);
+  // The title's English line would be too small to read here, and is cut off.
+  t.clip("title", Timeline::pictureSet("story/titles"))
+      .in(writing)
+      .at(secondLine.x, -8)
+      .scaled(0.55F)
+      .clippedTo({episodeArea.x, episodeArea.y, episodeArea.width, 54});
+  t.text(role, {19, Colour::hex(0xffe49a), Align::centre, 1, true}).onFrame(2).at(secondLine);
+  t.clip("LOCKdis", lockNote()).onFrame(1);
   t.clip("clearmark", clearMark()).onFrame(2);
   t.touchArea(episodeArea);
   return t;
@@ -121,10 +130,11 @@ Timeline chapterSelectPage() {
 }
 
 Timeline chapterPage() {
+  constexpr std::string_view roles[episodesPerChapter]{"出会い ENCOUNTER", "再戦 REMATCH", "決戦 SHOWDOWN", "結末 EPILOGUE"};
   Timeline t = scrollPage("episodes");
   t.clip("s1btn", chapterHeader()).at(227, 326);
   for (int index = 0; index < episodesPerChapter; ++index) {
-    t.clip("story" + std::to_string(index + 1), episodeButton())
+    t.clip("story" + std::to_string(index + 1), episodeButton(roles[index]))
         .at(652, 161 + 110 * index)
         .with(arriving(index));
   }
