@@ -16,7 +16,7 @@ void CapsuleSlot::show(CapsuleGrade grade) {
 }
 
 void MainPage::build() {
-  SDrua.stopAt("Fpose");
+  SDrua.stopAt("kaiwa2");
   chooseLooks();
   showCapsules();
   Abtn.onPress(clicking([this] { Abtnclick(); }));

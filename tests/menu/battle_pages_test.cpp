@@ -17,7 +17,8 @@ TEST(FreeBattle, OpponentsCanBeChosenALittleBeforeTheirPlatesClear) {
       SCOPED_TRACE(testing::Message() << "cleared " << cleared << ", opponent " << index + 2);
       const bool accepted = cleared >= chosenFrom[index];
       game.tap(page.tutorialbtn);
-      EXPECT_THAT(game.soundsOfTap(page.jswindow[index + 1]), ElementsAre(accepted ? SoundCue::accept : SoundCue::refuse));
+      EXPECT_THAT(game.soundsOfTap(page.jswindow[index + 1]),
+                  ElementsAre(accepted ? SoundCue::accept : SoundCue::refuse));
       EXPECT_EQ(numberOf(game.root.taisenTEKI), accepted ? index + 2 : 0);
       EXPECT_EQ(card->bb.isAt(1), !accepted);
       EXPECT_EQ(page.tutorialbtn.bb.isAt(1), accepted);
@@ -101,7 +102,8 @@ TEST(Episodes, AreRefusedJustBelowEitherThresholdAndSayWhy) {
       expectClosed(stage, stage.level - 1, stage.number - 1, EpisodeLock::level);
       expectClosed(stage, stage.level, stage.number - 2, EpisodeLock::previousEpisode);
     } else if (stage.number > 1) {
-      expectClosed(stage, 99, stage.number - 2, stage.number == 16 ? EpisodeLock::finalShowdown : EpisodeLock::showdown);
+      expectClosed(stage, 99, stage.number - 2,
+                   stage.number == 16 ? EpisodeLock::finalShowdown : EpisodeLock::showdown);
     }
   }
 }

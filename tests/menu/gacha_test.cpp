@@ -19,9 +19,10 @@ TEST(Gacha, OpensTheFirstCapsuleShowsItsPrizeAndSavesOnLeavingAtAnyLevel) {
 
     GachaPanel& gacha = game.main.gachagamen;
     const GachaCapsuleAnime::Prize& prize = gacha.gatyaTAP.prize;
-    EXPECT_THAT((std::array{prize.shownTile(), prize.ruaskill.skillname.currentFrame(),
-                            prize.ruaskill.skillcount.currentFrame(), prize.EXPdis.shown(), prize.ZUKdis.shown()}),
-                ElementsAre(10, 5, 3, 4000, 460));
+    EXPECT_THAT(
+        (std::array{prize.shownTile(), prize.ruaskill.skillname.currentFrame(),
+                    prize.ruaskill.skillcount.currentFrame(), prize.EXPdis.shown(), prize.ZUKdis.shown()}),
+        ElementsAre(10, 5, 3, 4000, 460));
 
     game.tap(gacha.Ebtn);
     const ProgressRecord saved = game.saved();

@@ -32,10 +32,12 @@ TEST(Shop, SellsOnlyToAPurseAboveThePriceAndSavesAtOnce) {
   ShopPage& shop = game.menu.shopPage;
   EXPECT_THAT(game.soundsOfTap(shop.buy1btn), ElementsAre(SoundCue::accept));
   EXPECT_THAT(game.soundsOfTap(shop.buy2btn), ElementsAre(SoundCue::refuse));
-  EXPECT_THAT((std::array{shop.HPdis.shown(), shop.costHPdis.shown(), shop.costSKILLdis.shown(), shop.ZUKdis.shown()}),
+  EXPECT_THAT((std::array{shop.HPdis.shown(), shop.costHPdis.shown(), shop.costSKILLdis.shown(),
+                          shop.ZUKdis.shown()}),
               ElementsAre(1100, 2200, 2000, 2000));
   const ProgressRecord saved = game.saved();
-  EXPECT_THAT((std::array{saved.ruamaxHP, saved.ruastartSKILLP, saved.ZUKcount}), ElementsAre(1100, 2000, 2000));
+  EXPECT_THAT((std::array{saved.ruamaxHP, saved.ruastartSKILLP, saved.ZUKcount}),
+              ElementsAre(1100, 2000, 2000));
 }
 
 TEST(Shop, StopsSellingAtEachCap) {

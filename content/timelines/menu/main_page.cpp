@@ -131,8 +131,7 @@ void addHeroine(Timeline& t) {
   }
   const Layer& heroine = t.group().at(210, 468).with(fadeIn(1, 8, Clock::entry));
   t.picture("common/effects/shadow").in(heroine).at(0, -4).scaled(1.4F, 1);
-  t.clip("SDrua", heroineModel()).in(heroine).scaled(1.42F)
-      .with(slideIn(1, {-60, 0}, 14, Clock::entry));
+  t.clip("SDrua", heroineModel()).in(heroine).scaled(1.42F).with(slideIn(1, {-60, 0}, 14, Clock::entry));
 }
 
 /// The first slot acts on release, so the shelf arrives last, in a corner where no button leads here.

@@ -30,7 +30,13 @@ Timeline levelUp() {
   Timeline t(150);
   t.stopOn({1});
   const Layer& banner = t.group().from(2).with(popIn(12)).with(popOut(138, 10));
-  t.picture("common/effects/rays").in(banner).tinted(palette::gold).additive().spin(500);
+  t.picture("common/effects/rays")
+      .in(banner)
+      .scaled(0.8F)
+      .faded(0.6F)
+      .tinted(palette::gold)
+      .additive()
+      .spin(500);
   t.picture("common/effects/brush").in(banner).scaled(0.8F, 1).tinted(palette::lacquer);
   t.picture("menu/words/levelUp").in(banner).with(pulse(0.05F, 40));
   for (int index = 0; index < 10; ++index) {
@@ -62,7 +68,7 @@ Timeline statusBoard() {
 
   t.clip("expgage", experienceGauge()).at(166, 78);
   t.picture("common/icons/exp").at(138, 78).scaled(0.72F);
-  t.clip("levelUp", levelUp()).at(200, 400);
+  t.clip("levelUp", levelUp()).at(200, 420);
   return t;
 }
 

@@ -130,7 +130,8 @@ Timeline chapterSelectPage() {
 }
 
 Timeline chapterPage() {
-  constexpr std::string_view roles[episodesPerChapter]{"出会い ENCOUNTER", "再戦 REMATCH", "決戦 SHOWDOWN", "結末 EPILOGUE"};
+  constexpr std::string_view roles[episodesPerChapter]{"出会い ENCOUNTER", "再戦 REMATCH", "決戦 SHOWDOWN",
+                                                       "結末 EPILOGUE"};
   Timeline t = scrollPage("episodes");
   t.clip("s1btn", chapterHeader()).at(227, 326);
   for (int index = 0; index < episodesPerChapter; ++index) {
