@@ -46,7 +46,7 @@ std::vector<Pose> poses() {
 
 const Design& bokujinDesign() {
   static const Design design{
-      "SDbokujin", rig(), {{rocking(), stance(palette::paper)}, {}, {stanceLoop}}, poses()};
+      "SDbokujin", rig(), {{rocking(), stance(palette::gold)}, {}, {stanceLoop}}, poses()};
   return design;
 }
 

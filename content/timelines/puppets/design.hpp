@@ -66,6 +66,8 @@ struct Rig {
   bool fringe = false;
   float hover = 0;
   std::vector<Trail> trails;
+  /// Pictures on the head that tell its drawings apart; a fresh figure shows the first.
+  std::vector<Label> drawings;
 
   std::string picture(std::string_view name, std::string_view sheet = "parts") const {
     return group + '/' + std::string(sheet) + '/' + std::string(name);

@@ -63,19 +63,17 @@ Timeline hitEffect() {
   const Layer& all = t.group().from(2);
   t.picture("common/effects/glow")
       .in(all)
-      .scaled(3)
-      .tinted(palette::paper)
-      .additive()
-      .with(ripple(2, 1.8F, 10));
-  int frame = 2;
+      .scaled(2).tinted(palette::gold).additive().with(ripple(2, 1.8F, 8));
+  t.picture("common/effects/ring").in(all).additive().with(ripple(6, 3.4F, 14));
+int frame = 2;
   for (const Point place : blows) {
-    t.picture("common/effects/ring").in(all).at(place).additive().with(ripple(frame, 3, 14));
+    
     t.picture("rumika/marks/impact")
         .in(all)
         .during(frame, frame + 7)
         .at(place)
         .turned(place.y)
-        .zoom({{frame, 0.7}, {frame + 2, 1.05, Ease::out}, {frame + 8, 0, Ease::in}});
+        .zoom({{frame, 0.6}, {frame + 2, 0.8, Ease::out}, {frame + 8, 0, Ease::in}});
     frame += 2;
   }
   for (const Point flight : flights) {

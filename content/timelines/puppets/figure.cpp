@@ -13,14 +13,14 @@ constexpr int breath = 120;
 
 /// The labels that each part is ever given, in the order of their first use.
 struct Repertoire {
-  std::vector<Label> mayu, eye, kuchi, yum, atama, frontparts, Larm, Rarm, Lfoot, Rfoot, drawing;
+  std::vector<Label> mayu, eye, kuchi, yum, atama, frontparts, Larm, Rarm, Lfoot, Rfoot;
 
   void add(const Parts& parts) {
     const std::pair<std::vector<Label>&, Label> uses[] = {
         {mayu, parts.face.mayu},   {eye, parts.face.eye},    {kuchi, parts.face.kuchi},
         {yum, parts.face.yum},     {atama, parts.atama},     {frontparts, parts.frontparts},
         {Larm, parts.arms.left},   {Rarm, parts.arms.right}, {Lfoot, parts.feet.left},
-        {Rfoot, parts.feet.right}, {drawing, parts.drawing}};
+        {Rfoot, parts.feet.right}};
     for (const auto& [known, label] : uses) {
       if (!label.empty() && std::find(known.begin(), known.end(), label) == known.end())
         known.push_back(label);
@@ -93,7 +93,7 @@ void addLegs(Timeline& t, const Layer& hips, const Rig& rig, const Body& body, c
 }  // namespace
 
 Timeline figure(const Rig& rig, const Body& body, std::span<const Pose> poses) {
-  Repertoire looks{.drawing = {"none"}};
+  Repertoire looks;
   for (const Pose& pose : poses) looks.add(pose.parts);
   for (const Change& change : body.changes) looks.add(change.parts);
 
@@ -110,7 +110,7 @@ Timeline figure(const Rig& rig, const Body& body, std::span<const Pose> poses) {
 
   FaceStrips face{pictureStrip(rig, "mayu", looks.mayu), eyeStrip(rig, looks.eye),
                   mouthStrip(rig, "kuchi", looks.kuchi), pictureStrip(rig, "parts", looks.yum),
-                  pictureStrip(rig, "parts", looks.drawing)};
+                  pictureStrip(rig, "parts", rig.drawings)};
   t.clip("atama", headStrip(rig, looks.atama, std::move(face)))
       .in(trunk)
       .at(rig.neck)

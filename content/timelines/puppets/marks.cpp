@@ -171,11 +171,12 @@ Dressing aura(Colour colour) {
   return [=](Timeline& t, const Layer& feet) {
     const Layer& fire = t.group().in(feet).tinted(colour).with(fadeIn(3, 6, entry));
     for (const float side : {1.0F, -1.0F}) {
-      mark(t, fire, "flame", {0, 2})
+      Layer& flame = mark(t, fire, "flame", {0, 2})
           .scaled(side * 1.1F, 1)
           .stretchY({{3, 0.4}, {12, 1, Ease::back}}, entry)
           .sway(Channel::stretchY, 0.92F, 1.06F, 18, side > 0 ? 0 : 9)
-          .sway(Channel::alpha, 0.2F, 0.8F, 18, side > 0 ? 0 : 9);
+          .sway(Channel::alpha, 0.45F, 0.9F, 18, side > 0 ? 0 : 9);
+if (side < 0) flame.additive();
     }
     t.picture("common/effects/ring").in(fire).scaled(1, 0.22F).additive().with(ripple(6, 3, 22, entry));
     int phase = 0;
@@ -225,10 +226,7 @@ Dressing dust(int tick) {
       t.picture("common/effects/puff")
           .in(feet)
           .at(x, -12)
-          .scaled(0.5F)
-          .tinted(palette::paper)
-          .with(slideIn(tick, {-x / 2, 8}, 14, entry))
-          .with(ripple(tick, 1.8F, 18, entry));
+          .tinted(palette::paper).with(slideIn(tick, {-x / 2, 8}, 14, entry)).zoom({{tick - 1, 0}, {tick + 3, 0.6, Ease::out}, {tick + 18, 0, Ease::in}}, entry);
     }
   };
 }

@@ -56,7 +56,7 @@ Timeline heroineModel() {
       .onFrame(attack)
       .onFrame(struck)
       .at(0, -120)
-      .shiftX({{attack, gap - 44}, {struck, 24}});
+      .shiftX({{attack, gap - 36}, {struck, 24}});
   return t;
 }
 

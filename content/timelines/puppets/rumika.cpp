@@ -18,7 +18,8 @@ Rig rig() {
           .shin = 24,
           .fringe = true,
           .trails = {{Trail::Anchor::behindHead, {-53, -80}, 14, 1.2F, ribbon},
-                     {Trail::Anchor::behindHead, {60, -80}, -14, 0.7F, ribbon}}};
+                     {Trail::Anchor::behindHead, {60, -80}, -14, 0.7F, ribbon}},
+.drawings = {"sprigAtEase", "sprigAlert"}};
 }
 
 // clang-format off
@@ -78,9 +79,9 @@ std::vector<Segment> segments() {
       {.crouch = 6},
       {.tick = 6, .ease = back, .lean = -8, .squash = 1.06F},
       {.tick = 29, .lean = -8, .squash = 1.05F},
-      {.tick = 38, .ease = bounce, .lean = 15, .nod = 8, .crouch = 12, .squash = 0.92F},
-      {.tick = 58, .lean = 19, .nod = 11, .crouch = 14, .squash = 0.92F},
-      {.tick = 78, .lean = 14, .nod = 6, .crouch = 10, .squash = 0.95F}}},
+      {.tick = 38, .ease = bounce, .lean = 9, .nod = 3, .crouch = 12, .squash = 0.92F},
+      {.tick = 58, .lean = 12, .nod = 5, .crouch = 14, .squash = 0.92F},
+      {.tick = 78, .lean = 8, .nod = 2, .crouch = 10, .squash = 0.95F}}},
     // These two are the idle with a recoil before it.
     {"recoil", 541, 572, {
       {.x = -8, .lean = 10, .squash = 0.86F},
@@ -101,7 +102,7 @@ std::vector<Change> changes() {
     {88,  {{}, "proud", {}, {}, {"horse", "horse"}}},
     {261, {{{}, "close", "he"}, "lowered", {}, {"chest", "chest"}}},
     {276, {{{}, {}, "o"}, "kibari", {}, {"raise", "raise"}, {"stand", "stand"}}},
-    {286, {{"calm", "toC", "warai"}, "proud", "sparkles", {"Vsign", "hip"}, {"tiptoe", "apart"}}},
+    {286, {{"calm", "toC", "warai"}, "kibari", "sparkles", {"hip", "Vsign"}, {"apart", "tiptoe"}}},
     {360, {{}, {}, "none", {}, {"dangle", "kick"}}},
     {368, {{"naki", "close", "henahena", "tears"}, "tilted", "make", {"pa", "pa"}, {"sit", "sit"}}},
     {463, {{"calm", "wide", "jito2"}, "level", "ase", {"offer", "offer"}, {"apart", "apart"}}},
@@ -116,7 +117,7 @@ std::vector<Pose> poses() {
   constexpr Parts straining{{"cross", "fierce", "o", "none"}, "kibari", "none", {"kibari", "kibari"}, horse};
   return {
     {"normal",   "ud",      {{"calm", "toR", "close", "none"}, "level", "none", {"pa", "pa"}, {"stand", "stand"}}},
-    {"Fpose",    "ud",      {{"cross", "toR", "he", "none"}, "proud", "none", {"gu", "palm"}, horse, second}},
+    {"Fpose",    "ud",      {{"cross", "fierce", "close", "none"}, "proud", "none", {"gu", "palm"}, horse, second}},
     {"Bstart",   "kamae",   {{"cross", "fierce", "he", "none"}, "level", "none", {"gu", "sashi"}, easy}},
     {"kibari",   "pup",     straining},
     {"tempai",   "tempai",  straining},
@@ -151,9 +152,9 @@ Body attackBody() {
     {{"kougeki", 1, 40, {
       {.crouch = 6},
       {.tick = 4, .ease = out, .x = -26, .lean = -12, .crouch = 15, .squash = 0.92F},
-      {.tick = 10, .ease = in, .x = reach + 14, .y = -8, .lean = 20, .nod = -12, .squash = 0.94F},
-      {.tick = 12, .x = reach + 26, .lean = 12, .nod = -8, .crouch = 8},
-      {.tick = 14, .x = reach + 34, .y = -28, .spin = -18, .lean = -10},
+      {.tick = 10, .ease = in, .x = reach - 24, .y = -8, .lean = 20, .nod = -12, .squash = 0.94F},
+      {.tick = 12, .x = reach + 4, .lean = 12, .nod = -8, .crouch = 8},
+      {.tick = 14, .x = reach + 26, .y = -28, .spin = -18, .lean = -10},
       {.tick = 17, .ease = linear, .x = reach + 14, .y = -70, .spin = -50},
       {.tick = 24, .ease = linear, .x = 290, .y = -120, .spin = -200},
       {.tick = 29, .ease = linear, .x = 110, .y = -80, .spin = -310},
@@ -166,7 +167,7 @@ Body attackBody() {
      {13, {{}, {}, {}, {"gu", "thrust"}, {"horse", "horse"}}},
      {15, {{}, {}, {}, {"back", "gu"}, {"dangle", "kick"}}},
      {17, {{}, {}, "back", {"back", "back"}}},
-     {27, {{{}, "toR", "close"}, "kibari", "none", {"gu", "palm"}, {"horse", "horse"}}}}};
+     {27, {{{}, {}, "close"}, "kibari", "none", {"gu", "palm"}, {"horse", "horse"}}}}};
 }
 // clang-format on
 

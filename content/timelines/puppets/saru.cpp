@@ -14,7 +14,7 @@ Rig rig() {
           .forearm = 23,
           .thigh = 23,
           .shin = 22,
-          .trails = {{Trail::Anchor::back, {-12, -2}, -8, -0.7F, {"tail"}},
+          .trails = {{Trail::Anchor::back, {-12, -2}, 6, -0.25F, {"tail"}},
                      {Trail::Anchor::back, {-14, -49}, 48, 1, {"scarfRoot", "scarfTip"}}}};
 }
 
@@ -94,7 +94,7 @@ const Design& saruDesign() {
   static const Design design{
       "SDsaru",
       rig(),
-      {{idle(2, 6), bow(62), stance(Colour::hex(0xffa040)), flyingKick(), hit(211), dropIn(), leapAway()},
+      {{idle(2, 6), bow(62), stance(Colour::hex(0x7dff6a)), flyingKick(), hit(211), dropIn(), leapAway()},
        changes(),
        {stanceLoop}},
       poses()};

@@ -14,8 +14,8 @@ Segment bow(int first) {
           122,
           {{0},
            {.tick = 8, .lean = -5, .squash = 1.03F},
-           {.tick = 20, .ease = Ease::back, .x = -8, .lean = 20, .nod = 12, .crouch = 6},
-           {.tick = 38, .x = -8, .lean = 21, .nod = 14, .crouch = 6},
+           {.tick = 20, .ease = Ease::back, .x = -8, .lean = 15, .nod = 9, .crouch = 6},
+           {.tick = 38, .x = -8, .lean = 16, .nod = 11, .crouch = 6},
            {.tick = 52, .ease = Ease::back}}};
 }
 
@@ -37,7 +37,7 @@ Segment hit(int last) {
   return {"yarare",
           206,
           last,
-          {{.x = -10, .lean = 8, .squash = 0.86F},
+          {{.x = -14, .lean = -4, .squash = 0.9F},
            {.tick = 2, .x = -34, .y = -22, .spin = -14, .lean = -12, .squash = 1.06F},
            {.tick = last - 206, .x = -30, .spin = -6, .lean = -9, .crouch = 4}},
           {},

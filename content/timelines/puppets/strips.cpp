@@ -21,13 +21,13 @@ struct Gesture {
 
 constexpr Gesture gestures[] = {
     {"pa", -16, -8, 0, "handOpen"},
-    {"gu", -52, 112, 0, "handFist", 5, 60},
+    {"gu", -62, 118, 0, "handFist", 5, 60},
     {"sashi", -84, -8, 0, "handPoint", 3, 40},
     {"kibari", -38, -78, 0, "handFist", 4, 8},
     {"back", -92, 0, 0, "handFist", 0},
-    {"Vsign", -88, -48, 0, "handVee", 7, 40},
+    {"Vsign", -78, -44, -14, "handVee", 7, 40},
     {"palm", -66, -32, -46, "handOpen", 6, 60},
-    {"hip", -50, 92, 0, "handFist", 1},
+    {"hip", -56, 84, 14, "handFist", 1},
     {"chest", -18, 112, 0, "handFist", 2},
     {"fidget", -10, 100, 0, "handPoint", 7, 30},
     {"offer", -34, -58, -14, "handOpen", 9, 70},

@@ -89,7 +89,7 @@ std::vector<Pose> poses() {
 const Design& syumaiDesign() {
   static const Design design{"SDsyumai",
                              rig(),
-                             {{idle(2, 3), bow(62), stance(Colour::hex(0xfff0d0)), ladleBlow(), hit(211),
+                             {{idle(2, 3), bow(62), stance(Colour::hex(0xff7a3c)), ladleBlow(), hit(211),
                                runAway("fadeOUT", 212, 290), empty(291, 291), edgeIn()},
                               changes(),
                               {stanceLoop}},
