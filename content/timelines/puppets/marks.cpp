@@ -51,7 +51,7 @@ void defeat(Timeline& t, const Layer& neck) {
 }
 
 void backSwing(Timeline& t, const Layer& neck) {
-  mark(t, neck, "swoosh", {50, 20}).turn({{1, 30}, {9, -50, Ease::out}}, entry).with(fadeOut(4, 6, entry));
+  mark(t, neck, "swoosh", {86, 16}).turn({{1, 30}, {9, -50, Ease::out}}, entry).with(fadeOut(4, 6, entry));
 }
 
 void surprise(Timeline& t, const Layer& neck) {
@@ -120,8 +120,7 @@ void lightning(Timeline& t, const Layer& neck) {
 void teaSplash(Timeline& t, const Layer& neck) {
   t.picture("yumcha/parts/splash")
       .in(neck)
-      .at(150, 0)
-      .scaled(1.5F)
+      .at(160, -20).scaled(1.4F)
       .with(slideIn(1, {-50, 0}, 8, entry))
       .zoom({{1, 0.6}, {7, 1, Ease::out}}, entry)
       .with(fadeOut(9, 6, entry));

@@ -1,6 +1,7 @@
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/puppets/marks.hpp"
 #include "content/timelines/puppets/segments.hpp"
+#include "content/timelines/puppets/strips.hpp"
 
 namespace rumika::puppet {
 namespace {
@@ -21,22 +22,23 @@ Rig rig() {
 }
 
 /// The very small wind sprite that was inside all along, afloat beside its fallen mask.
-Dressing sprite(std::string_view mood, Label overlay) {
+Dressing sprite(std::string_view mood, Label mouth, Label overlay) {
   return [=](Timeline& t, const Layer& ground) {
     t.picture("ramow/parts/shadow").in(ground).at(20, 0).scaled(0.4F);
     t.picture("ramow/sprite/mask").in(ground).at(-40, -10);
     const Layer& afloat = t.group().in(ground).at(20, -44).with(timelines::bob(7, 90));
-    t.picture("ramow/sprite/" + std::string(mood))
+    const Layer& body = t.picture("ramow/sprite/" + std::string(mood))
         .in(afloat)
         .stretchY({{1, 0.75}, {26, 1, Ease::elastic}}, Clock::entry)
         .sway(Channel::turn, -4, 4, 130);
-    addOverlay(overlay, t, t.group().in(afloat).at(0, -24).scaled(0.6F));
+    t.clip("spriteKuchi", mouthStrip(rig(), "sprite", {&mouth, 1})).in(body);
+addOverlay(overlay, t, t.group().in(afloat).at(0, -24).scaled(0.6F));
   };
 }
 
 /// The storm lord blows away in a swirl, and leaves the sprite.
 void unmasking(Timeline& t, const Layer& ground) {
-  sprite("crying", "fountain")(t, ground);
+  sprite("crying", "koro", "fountain")(t, ground);
   const Layer& middle = t.group().in(ground).at(10, -120);
   t.picture("ramow/figure")
       .in(middle)
@@ -106,8 +108,8 @@ std::vector<Pose> poses() {
     {"naki3"},
     {"sreturn", "ud",      {{{}, "teary", "henahena", "crack"}, "lowered", "gloom", {"droop", "droop"}, afloat}},
     {"odoroki", "douyou",  shaken},
-    {"gokuu",   bodiless,  {}, sprite("shy", "ase")},
-    {"gokuu2",  bodiless,  {}, sprite("glad", "sparkles")},
+    {"gokuu",   bodiless,  {}, sprite("shy", "henahena", "ase")},
+    {"gokuu2",  bodiless,  {}, sprite("glad", "warai", "sparkles")},
     {"fadeout", "fadeout", {{{}, "close", "close"}, "kibari", "none", {"chest", "chest"}, afloat}},
     {"none",    bodiless},
   };

@@ -85,8 +85,8 @@ std::vector<Segment> segments() {
     // These two are the idle with a recoil before it.
     {"recoil", 541, 572, {
       {.x = -8, .lean = 10, .squash = 0.86F},
-      {.tick = 5, .ease = out, .x = -44, .y = -34, .spin = -22, .lean = -12},
-      {.tick = 12, .ease = in, .x = -50, .spin = -8, .lean = -8, .crouch = 6},
+      {.tick = 5, .ease = out, .x = -30, .y = -34, .spin = -16, .lean = -12},
+      {.tick = 12, .ease = in, .x = -36, .spin = -8, .lean = -8, .crouch = 6},
       {.tick = 31}}, "ud", dust(13)},
     {"brace", 573, 604, {
       {.lean = 6, .crouch = 6},
