@@ -24,8 +24,8 @@ class OpponentModel : public PoseModel {
  private:
   /// ヤムチ's glint or ラモウ's last words; neither calls back.
   std::optional<CaptionAnime> flourish_;
-/// One for each pose in which ラモウ is the wind sprite.
-std::array<std::optional<TextWaitAnime>, 3> spriteMouths_;
+  /// One for each pose in which ラモウ is the wind sprite.
+  std::array<std::optional<TextWaitAnime>, 3> spriteMouths_;
 };
 
 }  // namespace rumika

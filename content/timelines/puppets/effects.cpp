@@ -63,11 +63,13 @@ Timeline hitEffect() {
   const Layer& all = t.group().from(2);
   t.picture("common/effects/glow")
       .in(all)
-      .scaled(2).tinted(palette::gold).additive().with(ripple(2, 1.8F, 8));
+      .scaled(2)
+      .tinted(palette::gold)
+      .additive()
+      .with(ripple(2, 1.8F, 8));
   t.picture("common/effects/ring").in(all).additive().with(ripple(6, 3.4F, 14));
-int frame = 2;
+  int frame = 2;
   for (const Point place : blows) {
-    
     t.picture("rumika/marks/impact")
         .in(all)
         .during(frame, frame + 7)

@@ -17,9 +17,9 @@ struct Repertoire {
 
   void add(const Parts& parts) {
     const std::pair<std::vector<Label>&, Label> uses[] = {
-        {mayu, parts.face.mayu},   {eye, parts.face.eye},    {kuchi, parts.face.kuchi},
-        {yum, parts.face.yum},     {atama, parts.atama},     {frontparts, parts.frontparts},
-        {Larm, parts.arms.left},   {Rarm, parts.arms.right}, {Lfoot, parts.feet.left},
+        {mayu, parts.face.mayu},  {eye, parts.face.eye},    {kuchi, parts.face.kuchi},
+        {yum, parts.face.yum},    {atama, parts.atama},     {frontparts, parts.frontparts},
+        {Larm, parts.arms.left},  {Rarm, parts.arms.right}, {Lfoot, parts.feet.left},
         {Rfoot, parts.feet.right}};
     for (const auto& [known, label] : uses) {
       if (!label.empty() && std::find(known.begin(), known.end(), label) == known.end())

@@ -20,7 +20,7 @@ constexpr Carriage carriages[] = {
     {"lowered", 11, -12},
     {"kibari", -3, 58},
     {"rushing", 3, 96, Ease::out},
-    {"yarare", -14, -24, Ease::elastic},
+    {"yarare", -10, -24, Ease::elastic},
 };
 
 constexpr int swingFrames = 24;

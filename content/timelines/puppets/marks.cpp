@@ -120,7 +120,8 @@ void lightning(Timeline& t, const Layer& neck) {
 void teaSplash(Timeline& t, const Layer& neck) {
   t.picture("yumcha/parts/splash")
       .in(neck)
-      .at(160, -20).scaled(1.4F)
+      .at(160, -20)
+      .scaled(1.4F)
       .with(slideIn(1, {-50, 0}, 8, entry))
       .zoom({{1, 0.6}, {7, 1, Ease::out}}, entry)
       .with(fadeOut(9, 6, entry));
@@ -171,11 +172,11 @@ Dressing aura(Colour colour) {
     const Layer& fire = t.group().in(feet).tinted(colour).with(fadeIn(3, 6, entry));
     for (const float side : {1.0F, -1.0F}) {
       Layer& flame = mark(t, fire, "flame", {0, 2})
-          .scaled(side * 1.1F, 1)
-          .stretchY({{3, 0.4}, {12, 1, Ease::back}}, entry)
-          .sway(Channel::stretchY, 0.92F, 1.06F, 18, side > 0 ? 0 : 9)
-          .sway(Channel::alpha, 0.45F, 0.9F, 18, side > 0 ? 0 : 9);
-if (side < 0) flame.additive();
+                         .scaled(side * 1.1F, 1)
+                         .stretchY({{3, 0.4}, {12, 1, Ease::back}}, entry)
+                         .sway(Channel::stretchY, 0.92F, 1.06F, 18, side > 0 ? 0 : 9)
+                         .sway(Channel::alpha, 0.45F, 0.9F, 18, side > 0 ? 0 : 9);
+      if (side < 0) flame.additive();
     }
     t.picture("common/effects/ring").in(fire).scaled(1, 0.22F).additive().with(ripple(6, 3, 22, entry));
     int phase = 0;
@@ -225,7 +226,9 @@ Dressing dust(int tick) {
       t.picture("common/effects/puff")
           .in(feet)
           .at(x, -12)
-          .tinted(palette::paper).with(slideIn(tick, {-x / 2, 8}, 14, entry)).zoom({{tick - 1, 0}, {tick + 3, 0.6, Ease::out}, {tick + 18, 0, Ease::in}}, entry);
+          .tinted(palette::paper)
+          .with(slideIn(tick, {-x / 2, 8}, 14, entry))
+          .zoom({{tick - 1, 0}, {tick + 3, 0.6, Ease::out}, {tick + 18, 0, Ease::in}}, entry);
     }
   };
 }

@@ -38,9 +38,7 @@ Layer& addOn(Timeline& t, Label pose, std::string_view name, Timeline clip) {
   return t.clip(name, std::move(clip)).onFrame(t.frameOf(pose));
 }
 
-}  // namespace
-
-Timeline heroineModel() {
+Timeline makeHeroine() {
   constexpr Point middle{gap / 2, captionY};
   Timeline t = model(rumikaDesign(), 1);
   addOn(t, "kougeki2", "attackBody", figure(rumikaDesign().rig, rumikaAttack()));
@@ -60,13 +58,28 @@ Timeline heroineModel() {
   return t;
 }
 
-Timeline opponentModel(int opponent) {
+Timeline makeOpponent(int opponent) {
   const Design& design = opponentDesign(opponent);
   Timeline t = model(design, -1);
   addOn(t, "noten", "notenCaption", gloomyCaption("notReady", 60)).at(-gap / 2, captionY);
   if (&design == &yumchaDesign()) addOn(t, "normal3", "chime", chime()).at(-50, -240);
   if (&design == &ramowDesign()) addOn(t, "naki2", "shrinkCaption", shrinkCaption()).at(-10, -176);
   return t;
+}
+
+}  // namespace
+
+// Each is made once: its copies, one for every story scene, then share the timelines of its children.
+
+Timeline heroineModel() {
+  static const Timeline heroine = makeHeroine();
+  return heroine;
+}
+
+Timeline opponentModel(int opponent) {
+  static const Timeline opponents[] = {makeOpponent(0), makeOpponent(1), makeOpponent(2), makeOpponent(3),
+                                       makeOpponent(4)};
+  return opponents[opponent];
 }
 
 }  // namespace timelines

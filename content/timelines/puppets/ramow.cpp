@@ -28,12 +28,30 @@ Dressing sprite(std::string_view mood, Label mouth, Label overlay) {
     t.picture("ramow/sprite/mask").in(ground).at(-40, -10);
     const Layer& afloat = t.group().in(ground).at(20, -44).with(timelines::bob(7, 90));
     const Layer& body = t.picture("ramow/sprite/" + std::string(mood))
-        .in(afloat)
-        .stretchY({{1, 0.75}, {26, 1, Ease::elastic}}, Clock::entry)
-        .sway(Channel::turn, -4, 4, 130);
+                            .in(afloat)
+                            .stretchY({{1, 0.75}, {26, 1, Ease::elastic}}, Clock::entry)
+                            .sway(Channel::turn, -4, 4, 130);
     t.clip("spriteKuchi", mouthStrip(rig(), "sprite", {&mouth, 1})).in(body);
-addOverlay(overlay, t, t.group().in(afloat).at(0, -24).scaled(0.6F));
+    addOverlay(overlay, t, t.group().in(afloat).at(0, -24).scaled(0.6F));
   };
+}
+
+/// A swirl of wind, at its widest `peak` ticks after it is shown, behind which one shape becomes another.
+void addSwirl(Timeline& t, const Layer& ground, int peak) {
+  t.picture("common/effects/swirl")
+      .in(ground)
+      .at(10, -96)
+      .spin(-24)
+      .zoom({{peak - 20, 0}, {peak, 2, Ease::out}, {peak + 20, 0, Ease::in}}, Clock::entry);
+}
+
+void addGust(Timeline& t, const Layer& ground) {
+  addSwirl(t, ground, 1);
+}
+
+void confession(Timeline& t, const Layer& ground) {
+  sprite("shy", "henahena", "ase")(t, ground);
+  addGust(t, ground);
 }
 
 /// The storm lord blows away in a swirl, and leaves the sprite.
@@ -47,11 +65,7 @@ void unmasking(Timeline& t, const Layer& ground) {
       .zoom({{8, 1}, {36, 0.2, Ease::in}}, Clock::entry)
       .with(timelines::shake(1, 9, 30, Clock::entry))
       .with(timelines::fadeOut(32, 4, Clock::entry));
-  t.picture("common/effects/swirl")
-      .in(middle)
-      .at(0, 30)
-      .spin(-24)
-      .zoom({{14, 0}, {34, 2, Ease::out}, {54, 0, Ease::in}}, Clock::entry);
+  addSwirl(t, ground, 34);
 }
 
 // clang-format off
@@ -108,10 +122,10 @@ std::vector<Pose> poses() {
     {"naki3"},
     {"sreturn", "ud",      {{{}, "teary", "henahena", "crack"}, "lowered", "gloom", {"droop", "droop"}, afloat}},
     {"odoroki", "douyou",  shaken},
-    {"gokuu",   bodiless,  {}, sprite("shy", "henahena", "ase")},
+    {"gokuu",   bodiless,  {}, confession},
     {"gokuu2",  bodiless,  {}, sprite("glad", "warai", "sparkles")},
     {"fadeout", "fadeout", {{{}, "close", "close"}, "kibari", "none", {"chest", "chest"}, afloat}},
-    {"none",    bodiless},
+    {"none",    bodiless,  {}, addGust},
   };
 }
 // clang-format on

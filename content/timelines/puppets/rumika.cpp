@@ -19,7 +19,7 @@ Rig rig() {
           .fringe = true,
           .trails = {{Trail::Anchor::behindHead, {-53, -80}, 14, 1.2F, ribbon},
                      {Trail::Anchor::behindHead, {60, -80}, -14, 0.7F, ribbon}},
-.drawings = {"sprigAtEase", "sprigAlert"}};
+          .drawings = {"sprigAtEase", "sprigAlert"}};
 }
 
 // clang-format off
@@ -85,8 +85,8 @@ std::vector<Segment> segments() {
     // These two are the idle with a recoil before it.
     {"recoil", 541, 572, {
       {.x = -8, .lean = 10, .squash = 0.86F},
-      {.tick = 5, .ease = out, .x = -30, .y = -34, .spin = -16, .lean = -12},
-      {.tick = 12, .ease = in, .x = -36, .spin = -8, .lean = -8, .crouch = 6},
+      {.tick = 5, .ease = out, .x = -18, .y = -34, .spin = -10, .lean = -8},
+      {.tick = 12, .ease = in, .x = -24, .spin = -5, .lean = -6, .crouch = 6},
       {.tick = 31}}, "ud", dust(13)},
     {"brace", 573, 604, {
       {.lean = 6, .crouch = 6},
@@ -125,7 +125,7 @@ std::vector<Pose> poses() {
     {"kougeki2", bodiless},
     {"guard",    "brace",   {{"cross", "fierce", "o", "none"}, "kibari", "guard", {"chest", "thrust"}, horse, second}},
     {"kurau",    "recoil",  {{"naki", "hurt", "henahena", "none"}, "yarare", "dizzy", {"flail", "flail"}, {"apart", "lift"}, second}},
-    {"koutyaku", {},        {{"calm", "dayoon", "jito1"}, "level", "ase"}},
+    {"koutyaku", "ud",      {{"calm", "dayoon", "jito1", "none"}, "kibari", "ase", {"droop", "droop"}, easy}},
     {"chombo",   "gennari"},
     {"Vsign",    "Vsign",   straining},
     {"make",     "make",    {{"naki", "hurt", "koro", "none"}, "yarare", "none", {"flail", "flail"}, easy}},

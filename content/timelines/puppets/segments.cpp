@@ -38,8 +38,8 @@ Segment hit(int last) {
           206,
           last,
           {{.x = -14, .lean = -4, .squash = 0.9F},
-           {.tick = 2, .x = -34, .y = -22, .spin = -14, .lean = -12, .squash = 1.06F},
-           {.tick = last - 206, .x = -30, .spin = -6, .lean = -9, .crouch = 4}},
+           {.tick = 2, .x = -22, .y = -22, .spin = -8, .lean = -7, .squash = 1.06F},
+           {.tick = last - 206, .x = -20, .spin = -4, .lean = -6, .crouch = 4}},
           {},
           dust(4)};
 }

@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "tools/play/battle_steps.hpp"
+#include "tools/play/story_steps.hpp"
+
+namespace rumika {
+namespace {
+
+using namespace play;
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr OpponentId attackers[] = {OpponentId::yumcha, OpponentId::saru, OpponentId::syumai,
+                                    OpponentId::ramow};
+
+/// Waits for a pose, and then notes on which tick after it each thing first happens.
+class Stopwatch {
+ public:
+  Stopwatch(Table& game, Clip& model, std::string_view pose) : game_(game), model_(model), pose_(pose) {
+    playOnUntil(
+        game, [&] { return model.isAt(pose); }, Luck::miss);
+  }
+
+  Stopwatch& note(std::string name, std::function<bool()> happened) {
+    awaited_.emplace(std::move(name), std::move(happened));
+    return *this;
+  }
+
+  Stopwatch& noteSound(std::string name, SoundCue cue) {
+    return note(std::move(name),
+                [this, cue, before = game_.timesHeard(cue)] { return game_.timesHeard(cue) > before; });
+  }
+
+  Stopwatch& noteChange(std::string name, const int& value) {
+    return note(std::move(name), [&value, before = value] { return value != before; });
+  }
+
+  Stopwatch& noteBlows() {
+    return noteSound("blow 1", SoundCue::blow1)
+        .noteSound("blow 2", SoundCue::blow2)
+        .noteSound("blow 3", SoundCue::blow3);
+  }
+
+  /// Runs until another pose takes over, which is noted as "end".
+  std::map<std::string, int> run() {
+    note("end", [this] { return !model_.isAt(pose_); });
+    std::map<std::string, int> times;
+    for (int tick = 1; tick < 200 && !times.contains("end"); ++tick) {
+      game_.tick();
+      for (const auto& [name, happened] : awaited_) {
+        if (happened()) times.emplace(name, tick);
+      }
+    }
+    return times;
+  }
+
+ private:
+  Table& game_;
+  Clip& model_;
+  std::string_view pose_;
+  std::map<std::string, std::function<bool()>> awaited_;
+};
+
+SD_rua& heroine(BattleTable& game) {
+  return game.view.SDensyutu.SDrua;
+}
+
+OpponentModel& opponent(BattleTable& game) {
+  return game.view.SDensyutu.SDteki();
+}
+
+/// Completes a hand that waits on 5s, after which the opponent discards `discard`.
+void becomeReady(BattleTable& game, std::string_view discard) {
+  rig(game, {.hand = "234m567m234p678p"});
+  pick(game, "5s");
+  opponentDiscards(game, discard);
+}
+
+TEST(Puppets, EveryPickPowersTheHeroineUpAfresh) {
+  auto game = waitingToDraw({.hand = "19m", .quotas = {3, 4, 4}});
+  for (int picks = 1; picks <= 2; ++picks) {
+    pick(game);
+    Stopwatch watch(game, heroine(game), "kibari");
+    EXPECT_EQ(game.timesHeard(SoundCue::powerUp), picks);
+
+    EXPECT_THAT(watch.run(), ElementsAre(Pair("end", 34)));
+    toDraw(game);
+  }
+}
+
+TEST(Puppets, AWinIsAnnouncedAndStruckOnItsFrames) {
+  auto game = waitingToDraw();
+  game.root.tekiHP = 1;
+  becomeReady(game, "5s");
+
+  playOnUntil(game, [&] { return heroine(game).isAt("tempai"); });
+  EXPECT_EQ(game.tickUntil([&] { return game.root.ronactdis.isPlaying(); }), 59);
+  EXPECT_THAT(Stopwatch(game, heroine(game), "kougeki1").noteSound("caption", SoundCue::caption).run(),
+              ElementsAre(Pair("caption", 1), Pair("end", 79)));
+  EXPECT_THAT(Stopwatch(game, heroine(game), "kougeki2")
+                  .noteBlows()
+                  .noteChange("damage", game.root.tekiHP)
+                  .note("reels", [&] { return opponent(game).isAt("kurau"); })
+                  .run(),
+              ElementsAre(Pair("blow 1", 10), Pair("blow 2", 12), Pair("blow 3", 14), Pair("damage", 10),
+                          Pair("end", 39), Pair("reels", 10)));
+
+  // The attack's own last frame sent "Fpose" and then the victory, which must stand and go on moving.
+  EXPECT_TRUE(heroine(game).isAt("Vsign"));
+  EXPECT_TRUE(opponent(game).isAt("naki"));
+  game.tick(400);
+  EXPECT_TRUE(heroine(game).SDrua.isPlaying());
+  EXPECT_TRUE(heroine(game).SDrua.Rarm.isAt("Vsign"));
+}
+
+TEST(Puppets, EachOpponentPunishesAHandThatIsNotReady) {
+  for (const OpponentId id : attackers) {
+    SCOPED_TRACE(numberOf(id));
+    auto game = waitingToDraw({.hand = "147m258p369s123z", .opponent = id, .level = 50});
+    pick(game, "5m");
+
+    EXPECT_THAT(Stopwatch(game, opponent(game), "noten").noteSound("caption", SoundCue::caption).run(),
+                ElementsAre(Pair("caption", 1), Pair("end", 59)));
+    EXPECT_THAT(Stopwatch(game, opponent(game), "kougeki")
+                    .noteBlows()
+                    .noteChange("damage", game.root.ruaHP)
+                    .note("flash", [&] { return heroine(game).attackeff.isPlaying(); })
+                    .run(),
+                ElementsAre(Pair("blow 1", 9), Pair("blow 2", 11), Pair("blow 3", 13), Pair("damage", 9),
+                            Pair("end", 34), Pair("flash", 9)));
+  }
+}
+
+TEST(Puppets, AFailedLastDrawEndsInAStalemateAndANewStance) {
+  auto game = waitingToDraw();
+  becomeReady(game, "1z");
+  EXPECT_THAT(Stopwatch(game, heroine(game), "koutyaku").noteSound("gust", SoundCue::flourish).run(),
+              ElementsAre(Pair("end", 48), Pair("gust", 9)));
+  EXPECT_THAT(Stopwatch(game, heroine(game), "Bstart").run(), ElementsAre(Pair("end", 50)));
+  EXPECT_TRUE(opponent(game).isAt("Fpose"));
+  EXPECT_FALSE(heroine(game).koutyakueff.isPlaying());
+}
+
+TEST(Puppets, ThePenaltyEmptiesTheGaugeAndDealsNoDamage) {
+  auto game = waitingToDraw({.hand = "123m567m234p789p"});
+  pick(game, "9s");
+  opponentDiscards(game, "9s");
+  Stopwatch watch(game, heroine(game), "chombo");
+  game.root.ruaSKILLP = 50;
+  EXPECT_THAT(watch.noteChange("gauge", game.root.ruaSKILLP).noteChange("damage", game.root.tekiHP).run(),
+              ElementsAre(Pair("end", 78), Pair("gauge", 30)));
+  EXPECT_EQ(game.root.ruaSKILLP, 0);
+}
+
+TEST(Puppets, TheCookSettlesAfterEdgingInUnlessTheStoryHasMovedOn) {
+  for (const bool hurried : {false, true}) {
+    Table game(storyCleared());
+    StoryScene& scene = openScene(game, 9);
+    game.tapWhenReady(scene.NEXTbtn);
+    ASSERT_TRUE(scene.SDteki.isAt("fadein"));
+    game.tick(37);
+    if (hurried) scene.SDteki.stopAt("skaiwa");
+    EXPECT_EQ(game.timesHeard(SoundCue::appear), 0);
+    game.tick();
+    EXPECT_EQ(game.timesHeard(SoundCue::appear), hurried ? 0 : 1);
+    EXPECT_EQ(scene.SDteki.isAt("normal"), !hurried);
+  }
+}
+
+TEST(Puppets, OnlyTheSpeakersMouthMovesAndOnlyWhileTheLineIsTyped) {
+  Table game(storyCleared());
+  StoryScene& scene = openScene(game, 1);
+  std::set<int> speakers;
+  for (int line = 0; line < 4; ++line) {
+    game.tapWhenReady(scene.NEXTbtn);
+    game.tick(2 * puppet::syllableFrames);
+    ASSERT_FALSE(game.root.textwaitflag);
+    const bool hers = game.root.textcolor1 == numberOf(Speaker::heroine);
+    speakers.insert(game.root.textcolor1);
+    EXPECT_EQ(scene.SDrua.SDrua.kuchi.isPlaying(), hers) << line;
+    EXPECT_EQ(scene.SDteki.body.kuchi.isPlaying(), !hers) << line;
+
+    game.tickUntil([&] { return game.root.textwaitflag; });
+    game.tick(puppet::syllableFrames);
+    EXPECT_FALSE(scene.SDrua.SDrua.kuchi.isPlaying() || scene.SDteki.body.kuchi.isPlaying()) << line;
+  }
+  EXPECT_EQ(speakers.size(), 2U);
+}
+
+TEST(Puppets, TheStormLordVanishesWithHisSound) {
+  auto game = waitingToDraw({.opponent = OpponentId::ramow, .level = 50});
+  opponent(game).stopAt("fadeout");
+  EXPECT_EQ(game.tickUntil([&] { return game.timesHeard(SoundCue::vanish) > 0; }), 16);
+  game.tick(60);
+  DrawList picture;
+  drawTree(opponent(game), picture);
+  EXPECT_TRUE(picture.empty());
+}
+
+}  // namespace
+}  // namespace rumika
