@@ -13,13 +13,14 @@ OugiSelectWindow::OugiSelectWindow(Clip& parent, Button& opener)
 }
 
 void OugiSelectWindow::offerChosenMoves() {
+  constexpr int mostShown = 99;
   ledger.stopAt(2);
   for (int slot = 0; slot < ruakill.size(); ++slot) {
     const SkillCandidate& move = root().chosenSkill(slot);
     offer(slot, move);
     ruakill[slot].setUsable(canUse(slot));
     skilllamp[slot].stopAt(skillLevel(skillSlots[slot].cost));
-    skillcount[slot].stopAt(std::min(root().RUAALLskillcount[move.kind], 999) + 1);
+    skillcount[slot].stopAt(std::min(root().RUAALLskillcount[move.kind], mostShown) + 1);
     if (move.kind == PlayerSkillKind::tileExchange) attdis.stopAt(2);
   }
   backbtn.onPress(clicking([this] { backbtnclick(); }));

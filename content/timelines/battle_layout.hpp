@@ -35,6 +35,7 @@ inline constexpr float cellHeight = 78;
 inline constexpr Rect stage{300, 100, 5 * cellWidth, 5 * cellHeight};
 inline constexpr float restingStageScale = 0.82F;
 inline constexpr Rect tip{242, 430, 428, 60};
+inline constexpr float tipTextSize = 19;
 inline constexpr Point cancelControl{246, 452};
 
 constexpr Point stageCell(int cell) {

@@ -34,7 +34,7 @@ void addTip(Timeline& t) {
         .shiftX({{unrolls, side * 8}, {written, side * half, Ease::inOut}});
   }
   Timeline words;
-  words.field("naiyou", {19, palette::ink, Align::centre, 1.25F}).at(0, -12);
+  words.field("naiyou", {layout::tipTextSize, palette::ink, Align::centre, 1.25F}).at(0, -12);
   t.clip("adtext", words).in(tip).with(fadeIn(written, tipShown - written));
 }
 
