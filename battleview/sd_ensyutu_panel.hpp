@@ -16,7 +16,7 @@ class SDEnsyutuPanel : public GameClip {
   /// The puppet of the opponent who is shown.
   OpponentModel& SDteki() { return opponents_[currentFrame() - 1]; }
 
-  /// Pops the last five places of `damage` up over the one who took it.
+  /// Pops the last five places of `damage` up from the one who took it.
   void battledamagedisfunc(Fighter victim, int damage);
 
   struct DamagePopup : Clip {

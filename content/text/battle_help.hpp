@@ -30,7 +30,7 @@ inline constexpr std::array<Help, 3> enemySkillHelp{{
 
 inline constexpr std::array<Help, 2> badgeHelp{{
     {1, "門前  CLOSED HAND", "ポン・チー・明カンをするまで点灯。\nリーチができ、役も高くなる。"},
-    {2, "親  DEALER", "点灯している局は点数が約１．５倍。\nテンパイすれば親が続く。"},
+    {2, "親  DEALER", "点灯している局は点数が約1.5倍。\nテンパイすれば親が続く。"},
 }};
 
 }  // namespace rumika::texts

@@ -21,7 +21,8 @@ Rect areaOf(Table& game, const Clip& control) {
 TEST(BattleControls, AreLargeEnoughAndClearOfEverythingElse) {
   auto game = waitingToDraw(everyCall);
   BattleControlPanel& view = game.view;
-  for (const EnemySkillKind kind : {EnemySkillKind::harderQuotas, EnemySkillKind::blind, EnemySkillKind::halveDamage}) {
+  for (const EnemySkillKind kind :
+       {EnemySkillKind::harderQuotas, EnemySkillKind::blind, EnemySkillKind::halveDamage}) {
     game.root.TEKIskill[kind] = 2;
   }
   game.root.skillboarddisplayfunc();

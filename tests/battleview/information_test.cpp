@@ -115,7 +115,7 @@ TEST(SkillCutin, HandsTheTurnOnAtItsFramesEveryTime) {
   }
 }
 
-TEST(Damage, PopsUpOverTheOneWhoTookItAndGoesAgain) {
+TEST(Damage, PopsUpFromTheOneWhoTookItAndGoesAgain) {
   auto game = waitingToDraw({.hand = "147m258p369s123z"});
   const SDEnsyutuPanel& fighters = game.view.SDensyutu;
   const DigitDisplay& number = fighters.ruadamagedis.ruadamagecountdis;

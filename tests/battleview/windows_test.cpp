@@ -126,7 +126,9 @@ TEST(SpecialMoveWindow, ShowsEachSlotsMovePriceAndStock) {
 }
 
 TEST(SpecialMoveWindow, OffersTheTutorialOneFreeMoveAndNoWayBack) {
-  auto game = waitingToDraw({.hand = "19m", .opponent = OpponentId::bokujin});
+  auto game = waitingToDraw({.opponent = OpponentId::bokujin});
+  game.root.tutorialstorynum = TutorialStep::specialMove;
+  rig(game, {.hand = "19m"});
   game.root.tutorialdis.stopAt("none");
   OugiSelectWindow& window = openSpecialMoves(game);
   game.root.tutorialdis.stopAt("none");

@@ -10,17 +10,16 @@
 namespace rumika::timelines {
 namespace {
 
+/// The number leaps from the fighter and drops to the ground, where the next hand's banner does not cover it.
 Timeline damagePopup(Colour burst) {
-  constexpr int last = 84;
+  constexpr int last = 100;
   Timeline t(last);
   t.stopOn({1});
   // Hidden rather than absent at rest, since the number is written before the pop-up plays.
-  const Layer& popup =
-      t.group()
-          .hiddenDuring(1, 1)
-          .shiftY(
-              {{2, 40}, {11, -16, Ease::out}, {28, 0, Ease::bounce}, {last - 14, 0}, {last, -24, Ease::in}})
-          .with(fadeOut(last - 12, 12));
+  const Layer& popup = t.group()
+                           .hiddenDuring(1, 1)
+                           .shiftY({{2, -50}, {10, -92, Ease::out}, {36, 0, Ease::bounce}})
+                           .with(fadeOut(last - 12, 12));
   t.picture("common/effects/burst")
       .in(popup)
       .scaled(1.3F, 0.54F)
@@ -38,7 +37,7 @@ Timeline damagePopup(Colour burst) {
 }  // namespace
 
 Timeline fighters() {
-  constexpr Point overHead = layout::heroineFeet + Point{38, -212};
+  constexpr Point landing = layout::heroineFeet + Point{0, 26};
   Timeline t = Timeline::still(opponentNames.size());
   for (int frame = 1; frame <= t.length(); ++frame) {
     t.clip("SDteki" + std::to_string(frame), opponentModel(frame - 1))
@@ -46,8 +45,8 @@ Timeline fighters() {
         .at(layout::opponentFeet);
   }
   t.clip("SDrua", heroineModel()).at(layout::heroineFeet);
-  t.clip("ruadamagedis", damagePopup(Colour::hex(0x6a3fb0))).at(overHead);
-  t.clip("tekidamagedis", damagePopup(palette::lacquer)).at(layout::mirrored(overHead));
+  t.clip("ruadamagedis", damagePopup(Colour::hex(0x6a3fb0))).at(landing);
+  t.clip("tekidamagedis", damagePopup(palette::lacquer)).at(layout::mirrored(landing));
   return t;
 }
 

@@ -51,11 +51,11 @@ Timeline lifeBar() {
 }
 
 Timeline skillBar() {
-  constexpr std::array<std::uint32_t, 5> colours{0x4a90d9, 0x4dd0f0, 0xb07cf0, 0xff8fb8, 0xffd75e};
+  constexpr std::array<std::uint32_t, 5> colours{0x4a90d9, 0x4dd0f0, 0xb07cf0, 0xff8fb8, 0xffd83a};
   Timeline t = Timeline::still(colours.size());
   for (int level = 1; level <= t.length(); ++level) {
     Layer& group = t.group().onFrame(level);
-    if (level == t.length()) group.sway(Channel::blue, 1, 2.4F, 50);
+    if (level == t.length()) group.sway(Channel::green, 1, 0.82F, 50);
     addShadedBar(t, group, {0, 0, skillBarLength, heroineSkillBar.height}, Colour::hex(colours[level - 1]));
   }
   return t;
@@ -95,8 +95,9 @@ Timeline opponentWindow() {
   return t;
 }
 
-constexpr float heroineSlash = 198;
-constexpr float opponentSlash = 786;
+// The numbers stand at the inner ends, so that the last of a bar is never hidden.
+constexpr float heroineSlash = 297;
+constexpr float opponentSlash = 687;
 
 void addHitPoints(Timeline& t, std::string_view shown, std::string_view maximum, float slash) {
   const float y = heroineLifeBar.centre().y;

@@ -1,5 +1,6 @@
 #include "tools/gallery/gallery.hpp"
 #include "tools/play/battle_steps.hpp"
+#include "tools/play/crowded_screen.hpp"
 
 namespace rumika::play {
 namespace {
@@ -14,25 +15,6 @@ void provokeSkill(BattleTable& game) {
   pick(game);
   opponentDiscards(game, "5m");
   game.tickUntil([&] { return game.view.skillANIME.jinbutucutin.isPlaying(); });
-}
-
-/// Late in a battle, with every call on offer and every board in use.
-void fillScreen(BattleTable& game) {
-  GameRoot& root = game.root;
-  root.tonnnannba = 1;
-  root.ba_kaze = 3;
-  root.honbanum = 11;
-  root.ruaHP = 130;
-  root.tekiHP -= 8000;
-  root.ruaSKILLP = maxSkillPoints;
-  root.tekiSKILLP = 5200;
-  root.TEKIskill = {{0, 2, 1, 0, 12}};
-  root.RUAskillset = {{3, 0, 5, 1, 0, 0, 0, 0, 0, 3}};
-  rig(game, {.hand = "1233345m9999p", .discard = "3m7s1z2p"});
-  root.battlewindowhyoujifunc();
-  root.skillboarddisplayfunc();
-  root.OUGIboarddisplayfunc();
-  game.tick(2 * settleTicks);
 }
 
 }  // namespace
@@ -63,7 +45,7 @@ GALLERY_SCENE(battleTurn) {
 
 GALLERY_SCENE(battleBusy) {
   auto game = waitingToDraw({.opponent = OpponentId::syumai});
-  fillScreen(game);
+  crowdScreen(game);
   gallery.shoot("battle-busy", game, 2);
 
   RoundInfoPanel& info = game.view.windows.naiyou;
