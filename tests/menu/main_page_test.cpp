@@ -72,6 +72,26 @@ TEST(MainPage, OffersAVideoOnceAVisitAndShowsItsCapsulesWhereverThePlayerIs) {
   EXPECT_FALSE(game.main.gtya[2].naka.isVisible());
 }
 
+TEST(MainPage, TheVideoPaysOnceWhetherItsRewardComesBeforeOrAfterItCloses) {
+  for (const bool rewardFirst : {true, false}) {
+    MenuTable game("ruaLV = 2");
+    headless::BannerService& service = game.platform.bannerAds;
+    service.onReceiveAd(AdKind::rewardedVideo);
+    follow(game, game.main.Dbtn);
+    follow(game, game.menu.settingsPage.Mbackbtn);
+    game.tap(game.main.Fbtn);
+    const auto close = [&] {
+      if (service.onRewardVideoClosed) service.onRewardVideoClosed();
+    };
+    if (!rewardFirst) close();
+    service.onRewardReceived();
+    if (rewardFirst) close();
+    game.tick(60);
+    EXPECT_EQ(game.root.gachakazoerufunc(), 2);
+    EXPECT_TRUE(game.canTouch(game.main.gtya[0]));
+  }
+}
+
 TEST(MainPage, LinksToTheProductPageInSilence) {
   MenuTable game;
   EXPECT_THAT(game.soundsOfTap(game.main.HPbtn), IsEmpty());

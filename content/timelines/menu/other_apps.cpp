@@ -31,7 +31,7 @@ constexpr App apps[]{
     {"QV9", 3, "menu/goods/gong", 0x2c3a6e, "ドラで起こして", "GONG ALARM"},
     {"QV10", 3, "menu/goods/lute", 0xa82858, "月夜の琵琶ビート", "MOONLIGHT LUTE"},
     {"QV11", 4, "common/effects/cloud", 0x3f8fe0, "雲のりレース", "CLOUD RACERS"},
-    {"QV12", 4, "teahouse/props/lantern", 0x4a2a78, "ちょうちん迷路", "LANTERN MAZE"},
+    {"QV12", 4, "common/icons/lock", 0x4a2a78, "茶蔵からの脱出", "TEA CELLAR ESCAPE"},
     {"QV13", 4, "common/capsules/3", 0x1f8f70, "ころころカプセル", "CAPSULE ROLL"},
     {"QV14", 4, "common/icons/coin", 0xc8322b, "小銭おとし名人", "COIN DROP"},
     {"QVd1", 5, "menu/goods/buns", 0xc8322b, "点心食堂 肉まん編", "DIM SUM DINER: BUNS"},

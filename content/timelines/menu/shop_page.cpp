@@ -69,7 +69,7 @@ Timeline shopkeeper() {
     t.picture("common/icons/coin")
         .from(2)
         .scaled(0.6F)
-        .shiftX({{2, 0}, {40, 52 * index}})
+        .shiftX({{2, 0}, {40, 60 * index, Ease::out}})
         .shiftY({{2, -80}, {18, -290 + 14 * index * index, Ease::out}, {40, -60, Ease::in}})
         .spin(40)
         .with(fadeOut(30, 10));

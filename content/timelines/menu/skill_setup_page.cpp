@@ -67,7 +67,7 @@ Timeline candidate() {
   Timeline t = Timeline().sinkWhenHeld();
   t.clip("ssw", choiceMark());
   t.clip("skillicon", Timeline::pictureSet("common/skills")).at(-67, -26).scaled(0.66F);
-  t.clip("skillname", Timeline::pictureSet("common/skill-names")).at(21, -26).scaled(0.84F, 0.94F);
+  t.clip("skillname", Timeline::pictureSet("common/skill-names")).at(21, -26).scaled(0.8F, 0.94F);
   t.clip("effect", effectTexts()).at(0, 9);
   t.clip("charges", digit()).at(-74, 33).scaled(0.52F);
   t.text("回分", note).at(-64, 33);

@@ -48,7 +48,7 @@ Timeline movieButton() {
   const Layer& offered = t.group().in(window).onFrame(2);
   t.fill(area, palette::lacquer).in(offered);
   t.picture("common/effects/rays").in(offered).scaled(1.2F).tinted(palette::gold).faded(0.6F).spin(1500);
-  t.picture(portraitOf(4, "sprite")).in(offered).at(140, 40).scaled(0.5F).with(bob(3));
+  t.picture("ramow/sprite/glad").in(offered).at(140, 32).scaled(0.62F).with(bob(3));
   t.picture("common/icons/video").in(offered).at(-140, 0);
   t.picture("menu/words/movie").in(offered);
   const Layer& locked = t.group().onFrame(1);

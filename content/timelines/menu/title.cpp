@@ -85,7 +85,7 @@ void addCast(Timeline& t, const Layer& scene) {
     float scale;
   };
   constexpr Rival rivals[]{
-      {4, {868, 474}, 0.62F}, {3, {774, 534}, 0.54F}, {2, {906, 604}, 0.56F}, {1, {748, 640}, 0.56F}};
+      {4, {868, 474}, 0.62F}, {3, {766, 506}, 0.54F}, {2, {906, 604}, 0.56F}, {1, {764, 656}, 0.56F}};
   int entrance = chime + 4;
   for (const auto& [opponent, place, scale] : rivals) {
     t.picture(figureOf(opponent))
