@@ -55,6 +55,13 @@ TEST(Chapters, LookOpenOnceTheOneBeforeIsFinished) {
   }
 }
 
+TEST(Chapters, TheMoviePlaysWhateverItsLook) {
+  MenuTable game;
+  startMovie(game);
+  EXPECT_TRUE(game.root.storypart.isAt("OPmovie"));
+  EXPECT_TRUE(game.menu.isAt(MenuPage::hidden));
+}
+
 struct Stage {
   int number;
   int level;
