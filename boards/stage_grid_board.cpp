@@ -30,6 +30,10 @@ void StageGridBoard::normaldropfuncfunc(int cell) {
   if (cell >= StageRecord::stageSide) normalnothingfuncfunc(cell - StageRecord::stageSide);
 }
 
+void StageGridBoard::doraactionfunc(int cell) {
+  if (!p[cell].pai.isAt("nothing")) p[cell].playFrom("doradis");
+}
+
 void StageGridBoard::mekakushifunc(int row) {
   if (row > 0) return Ecover[row].playFrom(2);
   for (Clip& blind : Ecover) blind.stopAt(1);

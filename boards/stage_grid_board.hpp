@@ -20,7 +20,7 @@ class StageGridBoard : public GameClip {
   void normalnothingfuncfunc(int cell) { p[cell].stopAt("nothing"); }
   /// Drops a tile into the cell, out of the cell above.
   void normaldropfuncfunc(int cell);
-  void doraactionfunc(int cell) { p[cell].playFrom("doradis"); }
+  void doraactionfunc(int cell);
   /// Lays the blind of row 1 to 4; 0 lifts them all.
   void mekakushifunc(int row);
 

@@ -19,10 +19,7 @@ Timeline touchPad(Rect area) {
 
 Layer& addDoraGlow(Timeline& timeline) {
   Layer& glow = timeline.group();
-  timeline.picture("common/tiles/blank")
-      .in(glow)
-      .tinted(Colour::hex(0xff7ab0))
-      .sway(Channel::alpha, 0.08F, 0.3F, 72);
+  timeline.picture("common/tile-glows/dora").in(glow).sway(Channel::alpha, 0.55F, 1, 72);
   timeline.picture("common/effects/star")
       .in(glow)
       .at(23, -28)

@@ -10,7 +10,7 @@ Layer& addFramedPanel(Timeline& timeline, std::string_view name, Rect area, floa
 /// Nothing but a touch area.
 Timeline touchPad(Rect area);
 
-/// The star and the glints that mark a tile at the origin as a dora. Returns their group.
+/// The beaded rim, the star and the glints that mark a tile at the origin as a dora. Returns their group.
 Layer& addDoraGlow(Timeline& timeline);
 
 /// The name of a numbered child, from an index that starts at 0.

@@ -14,11 +14,11 @@ Timeline lastDrawFailure() {
   t.label("stoppoint", last);
 
   // The shade waits, so that the last miss can be seen first.
-  addShade(t, 2, last, 0.5F).with(fadeIn(14, 20));
+  addShade(t, 2, last, 0.36F).with(fadeIn(14, 20));
   const Layer& banner = t.group().from(2).at(middle);
   t.picture("common/effects/brush")
       .in(banner)
-      .scaled(1.5F, 2)
+      .at(16, 10).scaled(1.56F, 2.3F)
       .tinted(palette::night)
       .with(slideIn(18, {900, 0}, 14));
   t.picture("lastdraw/words/failure")

@@ -70,7 +70,7 @@ Layer& addLastDrawNight(Timeline& timeline) {
         .at(0, index * 53 + 30.0F)
         .tinted(palette::sky)
         .faded(0.35F)
-        .animate({Channel::x, Clock::loop, {{0, -30}, {period, 990}}, index * 97})
+        .animate({Channel::x, Clock::loop, {{0, -30}, {period, 990}}, period * (index * 3 % 10) / 10})
         .sway(Channel::y, -22, 22, 110, index * 17)
         .spin(90 + index * 7);
   }
@@ -96,8 +96,7 @@ Timeline lastDrawIntro() {
       .with(popIn(titleLands, 20));
   t.picture("common/effects/brush")
       .in(scene)
-      .at(620, 170)
-      .scaled(1.4F, 1.9F)
+      .at(626, 182).scaled(1.42F, 2.2F)
       .turned(-4)
       .tinted(palette::lacquer)
       .with(slideIn(12, {900, -60}, 14));
@@ -116,7 +115,7 @@ Timeline lastDrawIntro() {
       .with(stampIn(titleLands - 6))
       .with(pulse(0.02F));
 
-  addDoors(t, {{doorsShut - 10, doorWidth},
+  addDoors(t, {{doorsShut - 10, doorWidth + 4},
                {doorsShut, 0, Ease::in},
                {doorsShut + 3, 14, Ease::out},
                {doorsShut + 7, 0, Ease::in}})
@@ -124,10 +123,10 @@ Timeline lastDrawIntro() {
   const Layer& order = t.group().from(doorsShut + 8).at(gameArea.centre()).with(popOut(180, 10));
   t.picture("common/effects/brush")
       .in(order)
-      .scaled(1.9F, 1.7F)
+      .at(14, 0).scaled(2, 2.1F)
       .tinted(palette::ink)
       .stretchX({{doorsShut + 8, 0}, {doorsShut + 16, 1, Ease::out}});
-  t.picture("lastdraw/words/order").in(order).with(stampIn(doorsShut + 12));
+  t.picture("lastdraw/words/order").in(order).at(0, -14).with(stampIn(doorsShut + 12)).with(pulse(0.03F, 40));
   t.clip("skbtn", skipControl()).during(titleLands, stoppoint - 1);
   return t;
 }
@@ -137,6 +136,7 @@ Timeline lastDrawDoorsOpening() {
   Timeline t(open);
   t.stopOn({open});
   addDoors(t, {{1, 0}, {open, doorWidth, Ease::inOut}}).during(1, open - 1);
+  t.touchArea(gameArea).during(1, open - 1);
   return t;
 }
 

@@ -51,7 +51,7 @@ Timeline background() {
       .spin(500)
       .with(popIn(hit, 18));
 
-  const Layer& rumika = t.group().at(164, 596).scaled(1.08F).with(bob(3));
+  const Layer& rumika = t.group().at(138, 590).scaled(0.86F).with(bob(3));
   t.picture("portraits/rumika/bust").in(rumika).during(1, 2);
   t.picture("portraits/rumika/bustDeadpan")
       .in(rumika)
@@ -63,6 +63,7 @@ Timeline background() {
       .during(hit, gold - 1)
       .with(shake(hit, 8))
       .with(fadeOut(58, 8, Clock::entry));
+  t.picture("lastdraw/words/prompt").during(1, 2).at(160, 222).with(popIn(24, 12, Clock::entry)).with(bob(3, 70));
   t.panel("common/panels/night", Rect::centred(4 * candidatePitch.x + 44, 2 * candidatePitch.y + 32))
       .at(tableMiddle);
   return t;
@@ -84,7 +85,7 @@ Timeline counters() {
 Timeline counterPanel() {
   Timeline t = Timeline::still(2);
   t.clip("naiyou", counters()).onFrame(1).with(slideIn(6, {0, -160}, 14, Clock::entry));
-  t.picture("lastdraw/words/title").onFrame(2).scaled(0.72F).with(popIn(1, 12, Clock::entry));
+  t.picture("lastdraw/words/title").onFrame(2).scaled(0.72F).with(popIn(1, 12, Clock::entry)).with(fadeOut(54, 10, Clock::entry));
   return t;
 }
 
@@ -116,7 +117,7 @@ Timeline candidate(int position) {
   const Layer& back = t.group().in(tile).hiddenDuring(edgeOn, 80).with(bob(1.5F, 90, position * 11));
   t.picture("common/tiles/back").in(back);
   t.clip("hintdis", Timeline::pictureSet("lastdraw/hints")).in(back).at(0, -4).scaled(1 / size);
-  t.picture("battle/stage/halo").in(tile).from(hit);
+  t.picture("common/tile-glows/halo").in(tile).from(hit);
   t.clip("p5", tileFace()).in(tile).hiddenDuring(1, edgeOn - 1);
   t.clip("pai", verdict()).in(tile);
   for (const int frame : {hit, hit + 20, hit + 40}) {
@@ -126,14 +127,15 @@ Timeline candidate(int position) {
         .tinted(palette::gold)
         .with(ripple(frame, 4));
   }
-  t.picture("lastdraw/words/hit").from(hit).at(0, 56).turned(-6).with(stampIn(hit + 4));
+  t.picture("lastdraw/words/hit").from(hit).at(0, 76).turned(-6).with(stampIn(hit + 4));
   t.touchArea(Rect::centred(candidatePitch.x - 8, candidatePitch.y - 8));
   return t;
 }
 
 Timeline candidates() {
   Timeline t;
-  for (int position = 0; position < 8; ++position) {
+  // The top row lies above the other, which the ribbon of a hit hangs over.
+  for (int position = 7; position >= 0; --position) {
     const int row = position / 4;
     t.clip(numbered("p", position), candidate(position))
         .at((position % 4 - 1.5F) * candidatePitch.x, (row - 0.5F) * candidatePitch.y);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Point medal{-58, 0};
 constexpr int largestQuota = 4;
-constexpr Point buttonPlace{52, 34};
+constexpr Point buttonPlace{51, 32};
 
 /// A digit, blank on its last frame.
 Timeline quota() {
@@ -27,7 +27,7 @@ Timeline highlight() {
 
 /// Where the tiles of a pick are counted off, from the chain count's place.
 Point socket(int index) {
-  return {index * 23.0F - 27, 70};
+  return {index * 22.0F - 21, 58};
 }
 
 Timeline sockets() {
@@ -66,7 +66,7 @@ Timeline riichiAttention() {
   Timeline t = Timeline::still(2);
   const Layer& shown = t.group().onFrame(2);
   t.picture("battle/quota/attention").in(shown).sway(Channel::alpha, 0.3F, 1, 40);
-  t.picture("battle/quota/price").in(shown).at(-94, 26).with(popIn(1, 12, Clock::entry));
+  t.picture("battle/quota/price").in(shown).at(-127, 17).with(popIn(1, 12, Clock::entry));
   return t;
 }
 
@@ -105,7 +105,7 @@ Timeline quotaWindow() {
                             .hiddenDuring(1, 1)
                             .hiddenDuring(shut, shut + 1)
                             .at(layout::quotaWindow.centre())
-                            .shiftX({{2, 280}, {open, 0, Ease::back}, {shut, 280, Ease::in}});
+                            .shiftX({{2, 280}, {open, 0, Ease::back}, {shut, 280, Ease::out}});
   t.clip("win", counts()).in(window);
   t.clip("reachattention", riichiAttention()).in(window).onFrame(open).at(buttonPlace);
   t.clip("reachbtn", button(ButtonCaption::back)).in(window).onFrame(open).at(buttonPlace);

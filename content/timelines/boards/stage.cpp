@@ -11,7 +11,8 @@ namespace {
 
 constexpr int side = 5;
 constexpr int cells = side * side;
-constexpr Colour dimmed{0.56F, 0.58F, 0.64F};
+constexpr Colour dimmed{0.66F, 0.68F, 0.72F};
+constexpr Colour chained{1, 0.9F, 0.42F};
 constexpr Rect rim{layout::stage.x - 10, layout::stage.y - 9, layout::stage.width + 20,
                    layout::stage.height + 18};
 
@@ -59,7 +60,7 @@ Timeline chainGuide() {
   const Layer& place = addCellFollower(mark);
   mark.clip("count", Timeline::pictureSet("battle/chain-counts"))
       .in(place)
-      .at(-26, -33)
+      .at(-28, -37).scaled(0.95F)
       .with(popIn(1, 9, Clock::entry));
 
   Timeline t;
@@ -127,12 +128,11 @@ Timeline stageCell() {
 
   const Layer& body = t.group()
                           .shiftY({{1, 0}, {9, -6, Ease::back}, {10, 0}})
-                          .zoom({{1, 1}, {4, 1.2, Ease::out}, {9, 1.06, Ease::inOut}, {10, 1}})
+                          .zoom({{1, 1}, {4, 1.2, Ease::out}, {9, 1.02, Ease::inOut}, {10, 1}})
                           .shiftY({{59, 0}, {60, -layout::cellHeight}, {76, 0, Ease::bounce}})
                           .stretchY({{65, 1}, {67, 0.92}, {71, 1, Ease::out}});
-  t.picture("battle/stage/halo").in(body).during(2, 9).sway(Channel::alpha, 1, 0.8F, 40);
-  t.clip("pai", cellTile()).in(body);
-  t.picture("common/tiles/blank").in(body).during(2, 9).tinted(palette::gold).fade({{2, 0.8}, {9, 0.24}});
+  t.picture("common/tile-glows/halo").in(body).during(2, 9).with(pulse(0.03F, 36));
+  t.clip("pai", cellTile()).in(body).tint({{1, palette::white}, {3, chained}, {9, chained}, {10, palette::white}});
   t.picture("common/effects/ring").during(2, 8).additive().scaled(0.5F).with(ripple(2, 2.4F, 7));
   addDoraGlow(t).during(106, 131);
   return t;
@@ -159,6 +159,9 @@ Timeline stageHolder() {
           .stretchY({{26, 1}, {31, 0, Ease::in}})
           .stretchY({{1, 0}, {9, 1, Ease::out}}, Clock::entry);
   t.clip("pais", grid()).in(stage).at(Point{} - hinge);
+  // The stage is gone at once, and its empty rim folds up after it.
+  const Layer& folding = t.group().onFrame(32).at(hinge).scaled(back).tinted(resting).stretchY({{1, 1}, {10, 0, Ease::out}}, Clock::entry);
+  addFramedPanel(t, "common/panels/jade", {rim.x - hinge.x, rim.y - hinge.y, rim.width, rim.height}, 0.8F).in(folding);
   t.picture("battle/stage/asideNote").onFrame(31).at(hinge.x, 462).with(fadeIn(1, 10, Clock::entry));
   return t;
 }

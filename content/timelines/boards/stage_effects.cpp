@@ -19,7 +19,7 @@ constexpr Point stageMiddle{layout::stage.centre().x, 268};
 Timeline tileFlight() {
   Timeline flyer;
   flyer.picture("common/effects/glow").scaled(1.3F).tinted(palette::gold).additive();
-  flyer.picture("battle/stage/halo");
+  flyer.picture("common/tile-glows/halo");
   flyer.clip("p5", tileFace());
 
   Timeline t(flightEnd);
@@ -65,7 +65,7 @@ Timeline tileChange() {
       .zoom({{2, 0.6}, {16, 2.2, Ease::out}, {50, 3.6, Ease::in}})
       .turn({{2, 0}, {50, 620}})
       .with(fadeOut(28, 20));
-  t.picture("cutins/shouts/newTiles").in(gust).with(popIn(4)).with(popOut(42, 10));
+  t.picture("cutins/shouts/newTiles").in(gust).at(0, -112).with(popIn(4)).with(popOut(42, 10));
   for (int index = 0; index < 9; ++index) {
     const int glints = 42 + index;
     t.picture("common/effects/spark")
@@ -88,16 +88,15 @@ Timeline riichiDeclaration() {
                            .with(shake(shout, 9))
                            .with(fadeOut(72, 10))
                            .zoom({{72, 1}, {82, 1.15, Ease::in}});
-  t.picture("common/effects/rays")
-      .in(scene)
-      .scaled(1.4F)
+  t.picture("common/effects/glow").in(scene).scaled(7, 6).tinted(palette::night).with(fadeIn(2));
+  t.picture("common/effects/rays").in(scene).scaled(1.4F)
       .tinted(palette::sky)
       .additive()
       .spin(400)
       .with(popIn(shout));
   t.picture("common/effects/brush")
       .in(scene)
-      .scaled(1.02F, 1.6F)
+      .scaled(1.06F, 2.1F)
       .turned(-6)
       .tinted(palette::night)
       .stretchX({{2, 0}, {stickLands, 1, Ease::out}});
@@ -107,12 +106,12 @@ Timeline riichiDeclaration() {
       .in(scene)
       .scaled(1.9F)
       .turn({{2, -300}, {stickLands, -6, Ease::out}})
-      .shift({{2, {-260, -120}},
+      .with(fadeIn(2, 3)).shift({{2, {-260, 20}},
               {stickLands, {36, -4}, Ease::out},
               {shout - 8, {36, -4}},
-              {shout, {44, 68}, Ease::back}});
+              {shout, {44, 66}, Ease::back}});
   t.picture("common/effects/ring").in(scene).additive().tinted(palette::gold).with(ripple(shout, 5));
-  t.picture("cutins/shouts/riichi").in(scene).at(40, -22).turned(-6).with(stampIn(shout - 6));
+  t.picture("cutins/shouts/riichi").in(scene).at(36, -20).turned(-6).scaled(0.94F).with(stampIn(shout - 6));
   return t;
 }
 

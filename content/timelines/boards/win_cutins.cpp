@@ -8,23 +8,19 @@ namespace rumika::timelines {
 namespace {
 
 constexpr float slant = -7;
-constexpr Point wordPlace{650, 262};
+constexpr Point wordPlace{680, 254};
 
 struct Cutin {
   const char* word;
-  Colour band;
+  const char* band;
   int impact;  ///< The frame on which the word lands.
   int last;
 };
 
 /// A gold-edged band across the screen, with the wind rushing along it.
-void addBand(Timeline& t, const Layer& scene, Colour colour) {
+void addBand(Timeline& t, const Layer& scene, const char* picture) {
   const Layer& band = t.group().in(scene).at(480, 290).turned(slant).stretchY({{2, 0.1}, {9, 1, Ease::back}});
-  t.fill(Rect::centred(1100, 312), palette::ink).in(band);
-  t.fill(Rect::centred(1100, 302), palette::gold).in(band);
-  t.fill(Rect::centred(1100, 286), palette::ink).in(band);
-  t.fill(Rect::centred(1100, 280), colour).in(band);
-  t.fill({-550, 70, 1100, 70}, palette::ink).in(band).faded(0.2F);
+  t.picture(picture).in(band).scaled(40, 1);
   for (int index = 0; index < 12; ++index) {
     const int period = 22 + index * 5 % 13;
     t.picture("common/effects/streak")
@@ -38,7 +34,7 @@ void addBand(Timeline& t, const Layer& scene, Colour colour) {
   for (const float side : {-1.0F, 1.0F}) {
     t.picture("common/effects/cloud")
         .in(band)
-        .at(side > 0 ? 360 : 40, side * 156)
+        .at(side > 0 ? 430 : 60, side * 170)
         .with(slideIn(4, {side * 700, 0}, 16))
         .sway(Channel::x, -10, 10, 150);
   }
@@ -104,8 +100,8 @@ Timeline ronCutin() {
   constexpr int waiting = 40;
   Timeline t(waiting + 1);
   t.label("stoppoint", waiting + 1);
-  addShade(t, 2, waiting, 0.7F).with(fadeIn(2, 4));
-  addCutin(t, {"cutins/shouts/ron", palette::lacquer, 7, waiting});
+  addShade(t, 2, waiting, 0.86F).with(fadeIn(2, 4));
+  addCutin(t, {"cutins/shouts/ron", "cutins/bands/lacquer", 7, waiting});
   t.clip("skipbtn", skipControl(SkipHint::goOn)).during(20, waiting);
   return t;
 }
@@ -115,8 +111,8 @@ Timeline tsumoCutin() {
   constexpr int last = 64;
   Timeline t(last);
   t.label("stoppoint", waiting + 1);
-  addShade(t, 2, last, 0.55F).with(fadeIn(2, 4)).with(fadeOut(waiting + 1, 14));
-  Layer& scene = addCutin(t, {"cutins/shouts/tsumo", palette::jade, 5, last}).with(fadeOut(waiting + 1, 14));
+  addShade(t, 2, last, 0.72F).with(fadeIn(2, 4)).with(fadeOut(waiting + 1, 14));
+  Layer& scene = addCutin(t, {"cutins/shouts/tsumo", "cutins/bands/jade", 5, last}).with(fadeOut(waiting + 1, 14));
   t.clip("exdis", Timeline::pictureSet("cutins/marks"))
       .in(scene)
       .at(640, 468)

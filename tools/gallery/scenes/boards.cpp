@@ -56,6 +56,16 @@ GALLERY_SCENE(boardsChain) {
   gallery.strip("boards-refill", game, 9, 4);
 }
 
+GALLERY_SCENE(boardsNextHand) {
+  auto game = waitingToDraw({.hand = "147m147p147s123z"});
+  game.root.ruaHP = game.root.ruamaxHP = 90000;
+  pick(game, "4z");
+  game.tickUntil([&] { return game.board.ps.isAt("none"); });
+  for (int shot = 0; shot < 2; ++shot, game.tick(2)) gallery.addCell(game);
+  game.tickUntil([&] { return game.root.tlimitcount == 0; });
+  gallery.strip("boards-next-hand", game, 7, 6);
+}
+
 GALLERY_SCENE(boardsSkills) {
   auto game = waitingToDraw({.hand = "345m19p", .quotas = {4, 2, 2}});
   useSpecialMove(game, PlayerSkillKind::tileExchange);
