@@ -62,12 +62,14 @@ TEST(Melds, AChiShowsItsCalledTileInTheMiddleAndGlowsTileByTile) {
   }
 }
 
-TEST(Melds, APonThatBecomesAKanKeepsItsSlot) {
+TEST(Melds, APonThatBecomesAKanKeepsItsSlotAndItsGlow) {
   auto game = waitingToDraw({.hand = "555p", .discard = "5p"});
+  game.root.doranum[0] = 25;
   game.tapWhenReady(game.view.ponbtn);
   EXPECT_THAT(meldOf(game, 0), ElementsAre(25, 25, 25));
   game.tapWhenReady(game.view.minkannbtn);
-  EXPECT_THAT(meldOf(game, 0), ElementsAre(25, 25, 25, 25));
+  game.tick(5);
+  EXPECT_THAT(meldOf(game, 0, true), ElementsAre(25, 25, 25, 25));
   EXPECT_EQ(rowOf(game), "----------");
 }
 

@@ -48,8 +48,7 @@ Timeline handRow() {
 }
 
 Timeline meldTile() {
-  Timeline glow(2);
-  glow.stopOn({1, 2});
+  Timeline glow = Timeline::still(2);
   addDoraGlow(glow).onFrame(2);
 
   Timeline t;

@@ -18,7 +18,8 @@ Timeline lastDrawFailure() {
   const Layer& banner = t.group().from(2).at(middle);
   t.picture("common/effects/brush")
       .in(banner)
-      .at(16, 10).scaled(1.56F, 2.3F)
+      .at(16, 10)
+      .scaled(1.56F, 2.3F)
       .tinted(palette::night)
       .with(slideIn(18, {900, 0}, 14));
   t.picture("lastdraw/words/failure")

@@ -96,7 +96,8 @@ Timeline lastDrawIntro() {
       .with(popIn(titleLands, 20));
   t.picture("common/effects/brush")
       .in(scene)
-      .at(626, 182).scaled(1.42F, 2.2F)
+      .at(626, 182)
+      .scaled(1.42F, 2.2F)
       .turned(-4)
       .tinted(palette::lacquer)
       .with(slideIn(12, {900, -60}, 14));
@@ -123,7 +124,8 @@ Timeline lastDrawIntro() {
   const Layer& order = t.group().from(doorsShut + 8).at(gameArea.centre()).with(popOut(180, 10));
   t.picture("common/effects/brush")
       .in(order)
-      .at(14, 0).scaled(2, 2.1F)
+      .at(14, 0)
+      .scaled(2, 2.1F)
       .tinted(palette::ink)
       .stretchX({{doorsShut + 8, 0}, {doorsShut + 16, 1, Ease::out}});
   t.picture("lastdraw/words/order").in(order).at(0, -14).with(stampIn(doorsShut + 12)).with(pulse(0.03F, 40));

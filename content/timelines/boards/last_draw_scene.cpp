@@ -63,7 +63,11 @@ Timeline background() {
       .during(hit, gold - 1)
       .with(shake(hit, 8))
       .with(fadeOut(58, 8, Clock::entry));
-  t.picture("lastdraw/words/prompt").during(1, 2).at(160, 222).with(popIn(24, 12, Clock::entry)).with(bob(3, 70));
+  t.picture("lastdraw/words/prompt")
+      .during(1, 2)
+      .at(160, 222)
+      .with(popIn(24, 12, Clock::entry))
+      .with(bob(3, 70));
   t.panel("common/panels/night", Rect::centred(4 * candidatePitch.x + 44, 2 * candidatePitch.y + 32))
       .at(tableMiddle);
   return t;
@@ -85,7 +89,11 @@ Timeline counters() {
 Timeline counterPanel() {
   Timeline t = Timeline::still(2);
   t.clip("naiyou", counters()).onFrame(1).with(slideIn(6, {0, -160}, 14, Clock::entry));
-  t.picture("lastdraw/words/title").onFrame(2).scaled(0.72F).with(popIn(1, 12, Clock::entry)).with(fadeOut(54, 10, Clock::entry));
+  t.picture("lastdraw/words/title")
+      .onFrame(2)
+      .scaled(0.72F)
+      .with(popIn(1, 12, Clock::entry))
+      .with(fadeOut(54, 10, Clock::entry));
   return t;
 }
 

@@ -19,8 +19,7 @@ Timeline quota() {
 }
 
 Timeline highlight() {
-  Timeline t(2);
-  t.stopOn({1, 2});
+  Timeline t = Timeline::still(2);
   t.picture("battle/quota/highlight").onFrame(2).sway(Channel::alpha, 0.2F, 1, 44);
   return t;
 }

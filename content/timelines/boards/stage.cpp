@@ -60,7 +60,8 @@ Timeline chainGuide() {
   const Layer& place = addCellFollower(mark);
   mark.clip("count", Timeline::pictureSet("battle/chain-counts"))
       .in(place)
-      .at(-28, -37).scaled(0.95F)
+      .at(-28, -37)
+      .scaled(0.95F)
       .with(popIn(1, 9, Clock::entry));
 
   Timeline t;
@@ -132,7 +133,9 @@ Timeline stageCell() {
                           .shiftY({{59, 0}, {60, -layout::cellHeight}, {76, 0, Ease::bounce}})
                           .stretchY({{65, 1}, {67, 0.92}, {71, 1, Ease::out}});
   t.picture("common/tile-glows/halo").in(body).during(2, 9).with(pulse(0.03F, 36));
-  t.clip("pai", cellTile()).in(body).tint({{1, palette::white}, {3, chained}, {9, chained}, {10, palette::white}});
+  t.clip("pai", cellTile())
+      .in(body)
+      .tint({{1, palette::white}, {3, chained}, {9, chained}, {10, palette::white}});
   t.picture("common/effects/ring").during(2, 8).additive().scaled(0.5F).with(ripple(2, 2.4F, 7));
   addDoraGlow(t).during(106, 131);
   return t;
@@ -160,8 +163,10 @@ Timeline stageHolder() {
           .stretchY({{1, 0}, {9, 1, Ease::out}}, Clock::entry);
   t.clip("pais", grid()).in(stage).at(Point{} - hinge);
   // The stage is gone at once, and its empty rim folds up after it.
-  const Layer& folding = t.group().onFrame(32).at(hinge).scaled(back).tinted(resting).stretchY({{1, 1}, {10, 0, Ease::out}}, Clock::entry);
-  addFramedPanel(t, "common/panels/jade", {rim.x - hinge.x, rim.y - hinge.y, rim.width, rim.height}, 0.8F).in(folding);
+  const Layer& folding = t.group().onFrame(32).at(hinge).scaled(back).tinted(resting).stretchY(
+      {{1, 1}, {10, 0, Ease::out}}, Clock::entry);
+  addFramedPanel(t, "common/panels/jade", {rim.x - hinge.x, rim.y - hinge.y, rim.width, rim.height}, 0.8F)
+      .in(folding);
   t.picture("battle/stage/asideNote").onFrame(31).at(hinge.x, 462).with(fadeIn(1, 10, Clock::entry));
   return t;
 }

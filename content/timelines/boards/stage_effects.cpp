@@ -89,7 +89,9 @@ Timeline riichiDeclaration() {
                            .with(fadeOut(72, 10))
                            .zoom({{72, 1}, {82, 1.15, Ease::in}});
   t.picture("common/effects/glow").in(scene).scaled(7, 6).tinted(palette::night).with(fadeIn(2));
-  t.picture("common/effects/rays").in(scene).scaled(1.4F)
+  t.picture("common/effects/rays")
+      .in(scene)
+      .scaled(1.4F)
       .tinted(palette::sky)
       .additive()
       .spin(400)
@@ -106,7 +108,8 @@ Timeline riichiDeclaration() {
       .in(scene)
       .scaled(1.9F)
       .turn({{2, -300}, {stickLands, -6, Ease::out}})
-      .with(fadeIn(2, 3)).shift({{2, {-260, 20}},
+      .with(fadeIn(2, 3))
+      .shift({{2, {-260, 20}},
               {stickLands, {36, -4}, Ease::out},
               {shout - 8, {36, -4}},
               {shout, {44, 66}, Ease::back}});
