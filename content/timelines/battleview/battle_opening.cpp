@@ -49,7 +49,7 @@ Timeline corner(int fighter, float side) {
       .with(fadeIn(slam, 8, Clock::entry));
 
   const Layer& figure = t.group()
-                            .at(side * 284, 200)
+                            .at(side * 284, 192)
                             .scaled(1.3F)
                             .with(slideIn(side < 0 ? 12 : 24, {side * 520, 0}, 14, Clock::entry))
                             .shiftX({{30, 0}, {length, side * -22}}, Clock::entry)
@@ -67,11 +67,11 @@ Timeline corner(int fighter, float side) {
   }
 
   const float inner = -36;
-  const Rect plate{side < 0 ? inner - 600 : inner, 182, 600, 108};
+  const Rect plate{side < 0 ? inner - 600 : inner, 172, 600, 130};
   t.fill(plate, palette::ink);
   t.fill({plate.x, plate.y, plate.width, 4}, palette::gold);
   t.picture("versus/names/" + std::to_string(fighter + 1))
-      .at(side * 220 - 20, 238)
+      .at(side * 220 - 20, 234)
       .with(slideIn(side < 0 ? 20 : 32, {side * 520, 0}, 12, Clock::entry));
   t.fill({side < 0 ? -7.0F : 0.0F, -400, 7, 800}, palette::gold).in(leaning);
   return t;
@@ -131,9 +131,9 @@ void addCall(Timeline& t, const Layer& scene) {
   const Layer& call =
       t.group()
           .in(scene)
-          .at(6, -44)
+          .at(6, -40)
           .with(shake(stamp + 1, 7, 20))
-          .zoom({{stamp + 18, 1}, {gong - 1, 0.94}, {gong + 4, 1.08, Ease::back}, {length, 1.14}})
+          .zoom({{stamp + 18, 1}, {gong - 1, 0.94}, {gong + 4, 1.04, Ease::back}, {length, 1.08}})
           .with(fadeOut(length - 10, 10));
   addBlast(t, gong, 520, palette::white).in(call);
   t.clip("stamp", stampedCall()).in(call).during(stamp, gong - 1);

@@ -46,7 +46,8 @@ Timeline glow() {
 }
 
 void addVictory(Timeline& t, const Layer& shown) {
-  addRays(t, palette::gold).in(shown).scaled(2.4F).with(popIn(1, 16, Clock::entry));
+  addRays(t, palette::gold).in(shown).scaled(2.4F).faded(0.55F).with(popIn(1, 16, Clock::entry));
+ t.picture("common/effects/glow").in(shown).scaled(6, 3.4F).tinted(palette::lacquer);
   t.clip(confetti(44)).in(shown).at(-680, -380).scaled(1.42F, 1.9F);
   for (const float side : {-1.0F, 1.0F}) {
     t.picture("result/laurel")
@@ -101,7 +102,7 @@ Timeline bonusLine() {
   Timeline t = Timeline::still(12);
   for (int frame = 2; frame <= t.length(); ++frame)
     t.picture("result/lines/" + std::to_string(frame)).onFrame(frame);
-  t.clip("overkilldis", digits(5)).onFrame(6).at(136, 0).scaled(0.85F);
+  t.clip("overkilldis", digits(5)).onFrame(6).at(136, 0).scaled(0.85F).tinted(palette::gold);
   return t;
 }
 
@@ -155,6 +156,16 @@ void addBill(Timeline& t) {
   }
 }
 
+/// Cover the gauges and the hand, which have nothing more to say, and leave the fighters a stage between them.
+void addCurtains(Timeline& t) {
+  for (const Rect curtain : {Rect{0, -2, gameArea.width, 164}, Rect{0, 494, gameArea.width, 88}}) {
+    const Point away{0, curtain.y < 0 ? -curtain.height : curtain.height};
+    const Layer& drawn = t.group().from(billOpens - 14).with(slideIn(billOpens - 14, away, 14));
+    t.fill(curtain, palette::gold).in(drawn);
+    t.fill({curtain.x, curtain.y + 2, curtain.width, curtain.height - 4}, palette::night).in(drawn);
+  }
+}
+
 Timeline reviewPrompt() {
   Timeline t(9);
   addShade(t, 2, 9).with(fadeIn(2, 6));
@@ -174,7 +185,7 @@ Timeline reviewPrompt() {
 
 Timeline resultBoard() {
   Timeline t(gains);
-  addShade(t, 2, gains, 0.55F).fade({{2, 0}, {call, 1}, {billOpens, 1}, {lines, 0.6}});
+  addShade(t, 2, gains, 0.55F).fade({{2, 0}, {call, 1}, {billOpens, 1}, {lines, 0.2}});
   t.clip("sb", backdrop())
       .during(call, verdict - 1)
       .at(gameArea.centre())
@@ -183,13 +194,12 @@ Timeline resultBoard() {
       .with(slideOut(verdict - 12, {1100, -96}, 12));
   t.clip("siropika", glow()).from(call).at(gameArea.centre());
 
-  t.fill({0, 496, gameArea.width, 84}, palette::ink).from(billOpens).with(fadeIn(billOpens));
-  t.fill({0, 494, gameArea.width, 2}, palette::gold).from(billOpens).with(fadeIn(billOpens));
+  addCurtains(t);
   t.clip("winlose", verdicts())
       .from(verdict)
-      .at(480, 78)
+      .at(480, 76)
       .shiftY({{billOpens - 10, 190}, {billOpens + 10, 0, Ease::inOut}})
-      .zoom({{verdict, 1.2}, {billOpens - 10, 1.32}, {billOpens + 10, 0.8, Ease::inOut}});
+      .zoom({{verdict, 1.2}, {billOpens - 10, 1.32}, {billOpens + 10, 0.78, Ease::inOut}});
   addBill(t);
   t.clip("sharebtn", shareButton()).from(gains).at(64, 538).with(popIn(1, 12, Clock::entry));
   t.clip("backbtn", button(ButtonCaption::back)).from(gains).at(876, 538).with(pulse());

@@ -62,8 +62,8 @@ Timeline roundBanner() {
   scroll.clip("Lline", scrollHalf()).mirrored();
   scroll.clip("Rline", scrollHalf());
 
-  const Layer& banner = t.group().from(2).at(480, 270).with(bob(3, 90));
-  addRays(t, palette::gold).in(banner).scaled(1.6F).with(fadeIn(56)).with(fadeOut(closing - 6));
+  const Layer& banner = t.group().from(2).at(480, 270).scaled(0.92F).with(bob(3, 90));
+  addRays(t, palette::gold).in(banner).scaled(1.6F).faded(0.45F).with(fadeIn(56)).with(fadeOut(closing - 6));
   t.clip("BTmoji", scroll).in(banner).with(shake(66, 5));
   t.clip("moji", caption())
       .in(banner)

@@ -71,13 +71,13 @@ Layer& addBlast(Timeline& t, int frame, float reach, Colour colour, Clock clock)
   constexpr int sparks = 12;
   constexpr int life = 30;
   Layer& blast = t.group().tinted(colour).additive();
-  t.picture("common/effects/ring").in(blast).with(ripple(frame, reach / 56, 20, clock));
+  t.picture("common/effects/ring").in(blast).faded(0.6F).with(ripple(frame, reach / 56, 16, clock));
   for (int spark = 0; spark < sparks; ++spark) {
     const Point end = spoke(spark, sparks) * (reach * scatter(spark, frame, 0.55F, 1));
     t.picture("common/effects/spark")
         .in(blast)
         .shift({{frame, {}}, {frame + life, end, Ease::out}}, clock)
-        .zoom({{frame - 1, 0}, {frame, 1.6}, {frame + life, 0, Ease::in}}, clock);
+        .zoom({{frame - 1, 0}, {frame, scatter(spark, 9, 0.5F, 1.3F)}, {frame + life, 0, Ease::in}}, clock);
   }
   return blast;
 }

@@ -25,13 +25,13 @@ constexpr int counted = 188;
 constexpr int length = 210;
 
 constexpr float indicatorScale = 0.6F;
-constexpr Point titlePlace{696, 92};
-constexpr Rect pointsPlate{452, 364, 488, 124};
+constexpr Point titlePlace{696, 98};
+constexpr Rect pointsPlate{456, 374, 488, 116};
 
 /// Frame 1 cheers; frame 2 has seen that the hand is worth nothing.
 Timeline heroine() {
   Timeline t = Timeline::still(2);
-  const Layer& figure = t.group().scaled(0.7F).sway(Channel::stretchY, 1, 1.02F, 70);
+  const Layer& figure = t.group().scaled(0.66F).sway(Channel::stretchY, 1, 1.02F, 70);
   t.picture("portraits/rumika/bustShout").in(figure).onFrame(1);
   t.picture("portraits/rumika/bustDeadpan").in(figure).onFrame(2);
   return t;
@@ -50,7 +50,7 @@ Layer& addTitlePlace(Timeline& t) {
       .from(titled)
       .at(titlePlace)
       .shift({{listed - 4, middle}, {listed + 8, {}, Ease::inOut}})
-      .zoom({{titled, 1.55}, {listed - 4, 1.7}, {listed + 8, 0.96, Ease::inOut}})
+      .zoom({{titled, 1.55}, {listed - 4, 1.7}, {listed + 8, 0.94, Ease::inOut}})
       .with(shake(titled + 5, 12));
 }
 
@@ -63,7 +63,7 @@ void addScore(Timeline& t) {
   t.clip("penalty", penaltySeal()).in(title).from(listed);
 
   const Layer& plate = t.group().from(listed).with(slideIn(listed + 2, {0, 460}, 14));
-  t.clip("heroine", heroine()).in(plate).at(pointsPlate.centre().x, pointsPlate.y + 44);
+  t.clip("heroine", heroine()).in(plate).at(pointsPlate.centre().x, pointsPlate.y + 34);
   t.panel("common/panels/lacquer", pointsPlate).in(plate);
   t.clip("yakuList", yakuList()).from(listed).at(16, 12).with(slideIn(listed, {-460, 0}, 10));
   t.clip("points", winPoints()).from(counted).at(pointsPlate.centre());
@@ -72,9 +72,9 @@ void addScore(Timeline& t) {
 
 /// The indicators with their names, the ura-dora to the right of the dora.
 Timeline namedIndicators() {
-  constexpr float uraX = 350;
+  constexpr float uraX = 354;
   Timeline t = doraIndicators({uraX, 0});
-  t.picture("win/words/dora").during(1, 8).at(-172, 0).scaled(1 / indicatorScale);
+  t.picture("win/words/dora").during(1, 8).at(-180, 0).scaled(1 / indicatorScale);
   t.picture("win/words/ura").during(5, 8).at(uraX - 168, 0).scaled(1 / indicatorScale);
   return t;
 }
@@ -86,7 +86,7 @@ void addHand(Timeline& t) {
   t.clip("mochipais", handTray()).in(table).at(layout::handTray.centre());
   t.clip("kanpaidis", furoPanel()).in(table).at(layout::handTray.centre());
 
-  const Point winningTile{712, 538};
+  const Point winningTile{710, 538};
   t.picture("common/effects/glow")
       .from(tileShown)
       .at(winningTile)
@@ -97,15 +97,14 @@ void addHand(Timeline& t) {
   addBlast(t, tileShown + 6, 110, palette::gold).from(tileShown).at(winningTile);
   t.clip("doradis", namedIndicators())
       .from(tileShown)
-      .at(146, 458)
+      .at(148, 458)
       .scaled(indicatorScale)
       .with(fadeIn(tileShown));
   t.clip("tumorondis", Timeline::pictureSet("win/marks"))
       .from(tileShown)
-      .at(774, 538)
-      .scaled(0.8F)
+      .at(774, 538).scaled(0.9F)
       .with(stampIn(tileShown + 6));
-  t.clip("sharebtn", shareButton()).from(tileShown - 1).at(902, 318).with(popIn(tileShown));
+  t.clip("sharebtn", shareButton()).from(tileShown - 1).at(904, 326).with(popIn(tileShown));
   t.clip("okbtn", button(ButtonCaption::ok)).from(length).at(884, 538).with(pulse());
 }
 
@@ -160,7 +159,8 @@ Timeline winPresentation() {
   t.touchArea(gameArea).from(2);
   t.fill(gameArea, palette::night).from(slam).opaque();
   t.picture("win/hall").from(opening).scaled(2);
-  addScore(t);
+  t.picture("common/effects/glow").during(opening, listed).at(gameArea.centre()).scaled(14).tinted(Colour::hex(0xfff2b8)).with(fadeOut(titled, 14));
+ addScore(t);
   addHand(t);
   addShutters(t);
   addFlash(t, titled + 5, 10, 0.45F);

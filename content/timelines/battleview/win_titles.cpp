@@ -29,23 +29,24 @@ struct Splendour {
 
 /// From the plain win to the triple yakuman.
 std::array<Splendour, 9> splendours() {
-  const Ornament sprig{"win/ornaments/sprig", {112, 0}, 0.9F};
+  constexpr Colour amber = Colour::hex(0xe88a14);
+const Ornament sprig{"win/ornaments/sprig", {112, 0}, 0.9F};
   const Ornament wave{"win/ornaments/wave", {140, 6}};
   const Ornament fan{"win/ornaments/fan", {100, 30}, 1, 48};
   const Ornament wing{"win/ornaments/wing", {106, 12}, 0.92F};
   const Ornament highWing{"win/ornaments/wing", {60, -14}, 0.9F, -24};
-  const Ornament lowFan{"win/ornaments/fan", {110, 56}, 0.9F, 112};
-  const Ornament cloud{"common/effects/cloud", {178, 70}, 0.7F};
-  const Ornament dragon{"dragon/parts/head", {164, -4}, 0.56F, -16};
+  const Ornament lowFan{"win/ornaments/fan", {150, 40}, 0.8F, 104};
+  const Ornament cloud{"common/effects/cloud", {190, 62}, 0.62F};
+  const Ornament dragon{"dragon/parts/head", {162, -4}, 0.54F, -16};
   return {{{palette::jade, {}},
-           {Colour::hex(0x3fc79a), {sprig}},
-           {palette::sky, {wave}, 0, 10},
-           {Colour::hex(0xb47af0), {fan}, 0, 20},
-           {Colour::hex(0xff7a3c), {wing}, 2, 26},
-           {palette::gold, {wing, cloud}, 3, 32},
-           {palette::gold, {dragon, cloud}, 4, 40},
-           {Colour::hex(0xe08cff), {highWing, dragon, cloud}, 6, 50},
-           {Colour::hex(0xffe9a0), {highWing, lowFan, dragon, cloud}, 9, 70}}};
+           {Colour::hex(0x1fa870), {sprig}},
+           {Colour::hex(0x2a8ae0), {wave}, 0, 10},
+           {Colour::hex(0xa040d8), {fan}, 0, 20},
+           {Colour::hex(0xe04a18), {wing}, 2, 26},
+           {amber, {wing, cloud}, 3, 32},
+           {amber, {dragon, cloud}, 4, 40},
+           {Colour::hex(0x8a30d0), {highWing, dragon, cloud}, 6, 50},
+           {Colour::hex(0x2a50e0), {highWing, lowFan, dragon, cloud}, 9, 70}}};
 }
 
 void addOrnament(Timeline& t, const Layer& title, const Ornament& ornament, int order) {
@@ -63,10 +64,12 @@ void addOrnament(Timeline& t, const Layer& title, const Ornament& ornament, int 
 
 Timeline title(int number, const Splendour& splendour) {
   Timeline t;
-  t.picture("common/effects/glow").scaled(5, 3).tinted(splendour.light).additive().faded(0.7F);
+  const Layer& light = t.group().with(popIn(1, 16, Clock::entry));
+ t.picture("common/effects/glow").in(light).scaled(8, 6).tinted(splendour.light).faded(0.8F);
+ if (number > 1) addRays(t, splendour.light, -700).in(light).scaled(2.4F).faded(0.5F);
   const Layer& landed = t.group().with(fadeIn(landing, 8, Clock::entry));
   t.clip(fireworks({-300, -50, 600, 260}, splendour.rockets)).in(landed);
-  t.clip(confetti(splendour.paper)).in(landed).at(-700, -300).scaled(1.3F);
+  t.clip(confetti(splendour.paper)).in(landed).at(-700, -200).scaled(1.15F);
   int order = 0;
   for (const Ornament& ornament : splendour.ornaments) addOrnament(t, landed, ornament, order++);
   Layer& letters =
@@ -97,14 +100,9 @@ Timeline winTitleBlast() {
 Timeline winTitleLight() {
   Timeline t = Timeline::still(3);
   const Layer& light = t.group().with(popIn(1, 16, Clock::entry));
-  t.picture("common/effects/glow")
-      .in(light)
-      .scaled(12)
-      .additive()
-      .faded(0.8F)
-      .tint({{1, palette::jade}, {2, palette::lacquer}, {3, Colour::hex(0xd07a18)}});
-  addRays(t, palette::gold).in(light).from(2).scaled(3.4F).faded(0.55F);
-  addRays(t, palette::white, -600).in(light).onFrame(3).scaled(2.4F).faded(0.5F);
+  t.picture("common/effects/glow").in(light).onFrame(3).scaled(26).tinted(Colour::hex(0xb01418));
+addRays(t, palette::white).in(light).onFrame(2).scaled(4).faded(0.12F);
+addRays(t, Colour::hex(0xd08a14)).in(light).onFrame(3).scaled(4.4F).faded(0.6F);
   return t;
 }
 

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "tools/play/win_steps.hpp"
+
+namespace rumika {
+namespace {
+
+using testing::ElementsAre;
+
+/// A game on the first frame of a battle's opening.
+struct Opening : Table {
+  explicit Opening(OpponentId opponent = OpponentId::yumcha)
+      : Table({.save = saveWith("ruaLV = 50\nstoryclearcount = 16")}) {
+    play::toMainPage(*this);
+    play::startFreeBattle(*this, opponent);
+    platform.speaker.sounds.clear();
+  }
+
+  /// Leaves the battle, and enters the next.
+  void again() {
+    tapWhenReady(screens.battleview.backbtn);
+    play::startFreeBattle(*this, OpponentId::yumcha);
+    platform.speaker.sounds.clear();
+  }
+
+  BattleOpeningAnime& opening = screens.battleOPset;
+  RoundStartAnime& banner = screens.battleview.mojiensyutu;
+};
+
+/// Plays from the opening to the first draw, with a tap on `frame` of `skipped`. Returns how often the hand was
+/// dealt, the tray was set, the banner was started, the stance was taken and the hand was opened.
+std::array<int, 5> callbacksAfterSkip(Opening& game, const Clip& skipped, const Clip& control, int frame) {
+  BattleControlPanel& view = game.screens.battleview;
+  std::array<int, 5> counts{};
+  std::array<bool, 5> before{};
+  auto stage = game.root.stagehaiarray;
+  const auto watch = [&] {
+    const std::array<bool, 5> now{std::exchange(stage, game.root.stagehaiarray) != game.root.stagehaiarray,
+                                  game.screens.paistage.mochipais.isAt("set"), game.banner.isAt(2),
+                                  view.SDensyutu.SDrua.isAt("Bstart"), view.tumobtn.isOn()};
+    for (std::size_t event = 0; event < now.size(); ++event) counts[event] += now[event] && !before[event];
+    before = now;
+  };
+  game.tickUntil([&] { return watch(), skipped.isAt(frame); });
+  game.tap(control);
+  EXPECT_TRUE(skipped.isAt("stoppoint"));
+  EXPECT_FALSE(control.isPresent());
+  game.tickUntil([&] { return watch(), game.opening.isAt(1) && game.banner.isAt(1); });
+  return counts;
+}
+
+TEST(BattleOpening, RunsEachCueOnItsFrame) {
+  Opening game(OpponentId::saru);
+  std::vector<std::pair<int, int>> cues;
+  while (!game.opening.isAt(165)) {
+    game.platform.speaker.sounds.clear();
+    game.tick();
+    const int frame = game.opening.currentFrame();
+    for (const int sound : game.platform.speaker.sounds) cues.emplace_back(frame, sound);
+    EXPECT_EQ(game.root.OP.menubasic.isAt(MenuPage::hidden), frame >= 19) << frame;
+    EXPECT_EQ(game.platform.speaker.voices.size(), frame >= 64 ? 1U : 0U) << frame;
+    EXPECT_EQ(game.screens.paistage.mochipais.isAt("set"), frame == 156) << frame;
+  }
+  EXPECT_EQ(cues, (decltype(cues){{9, 7}, {45, 19}, {99, 9}, {103, 9}, {107, 9}, {111, 9}, {140, 26}, {165, 8}}));
+  EXPECT_TRUE(game.opening.opponent.tekij.isAt(4));
+  EXPECT_EQ(game.tickUntil([&] { return game.screens.battleview.tumobtn.isOn(); }), 113);
+}
+
+TEST(BattleOpening, TakesNoTouchBeforeItsSkipIsOffered) {
+  Opening game;
+  while (!game.opening.isAt(26)) {
+    const int frame = game.opening.currentFrame();
+    EXPECT_FALSE(game.canTouch(game.root.OP.menubasic.freeBattlePage.Storybtn));
+    game.tap(gameArea.centre());
+    ASSERT_TRUE(game.opening.isAt(frame));
+    game.tick();
+  }
+}
+
+TEST(BattleOpening, ASkipOnAnyFrameRunsEachCallbackOnce) {
+  Opening game;
+  for (int frame = 26; frame < game.opening.timeline().frameOf("stoppoint"); ++frame) {
+    EXPECT_THAT(callbacksAfterSkip(game, game.opening, game.opening.skipbtn, frame), ElementsAre(1, 1, 1, 1, 1)) << frame;
+    EXPECT_EQ(game.timesHeard(SoundCue::gong), 1) << frame;
+    game.again();
+  }
+}
+
+TEST(RoundBanner, ASkipOnAnyFrameRunsEachCallbackOnce) {
+  Opening game;
+  // On its first frames the banner of a first hand still lies beneath the opening.
+  const int uncovered = 2 + game.opening.timeline().length() - 164;
+  for (int frame = uncovered; frame < game.banner.timeline().frameOf("stoppoint"); ++frame) {
+    EXPECT_THAT(callbacksAfterSkip(game, game.banner, game.banner.skbtn, frame), ElementsAre(1, 1, 1, 1, 1)) << frame;
+    game.again();
+  }
+}
+
+TEST(RoundBanner, NamesEachLaterHandAndCanBeSkippedFromItsFirstFrame) {
+  auto game = play::waitingToDraw();
+  game.root.tekiHP = 96000;
+  game.root.tonnnannba = 1;
+  game.root.ba_kaze = GameRoot::dealerSeat;
+  RoundStartAnime& banner = game.view.mojiensyutu;
+  for (int frame = 2; frame <= 9; ++frame) {
+    play::declareRon(game, play::ronFor(WinTitle::plain));
+    play::playOnUntil(game, [&] { return banner.isAt(frame); });
+    game.tap(banner.skbtn);
+    const RoundTitle& name = banner.moji.mj.kyokudis;
+    EXPECT_TRUE(name.kazedis.isAt(2) && name.kyokucount.isAt(4));
+    EXPECT_EQ(name.honbacount.currentFrame(), frame);
+    EXPECT_TRUE(game.view.SDensyutu.SDrua.isAt("Bstart"));
+    EXPECT_EQ(game.tickUntil([&] { return game.view.tumobtn.isOn(); }), 14);
+    play::toDraw(game);
+  }
+}
+
+}  // namespace
+}  // namespace rumika

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "tools/play/tiles.hpp"
+#include "tools/play/win_steps.hpp"
+
+namespace rumika {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using Look = YakuListDisplay::Row::Look;
+
+/// A game whose win presentation has just started.
+struct Win : play::BattleTable {
+  explicit Win(const play::Ron& ron, std::string_view language = "ja") : BattleTable({.language = language}) {
+    play::declareRon(*this, ron);
+    platform.speaker.sounds.clear();
+    platform.speaker.voices.clear();
+  }
+
+  int toOk() {
+    return tickUntil([&] { return scene.isAt(210); });
+  }
+
+  /// The name plate and the han picture of each filled row.
+  std::vector<std::pair<int, int>> rows() const {
+    std::vector<std::pair<int, int>> pictures;
+    for (const auto& row : scene.yakuList.yakudis) {
+      if (row.isAt(Look::filled)) pictures.emplace_back(row.yakudis.currentFrame(), row.handis.currentFrame());
+    }
+    return pictures;
+  }
+
+  AgariShutterScene& scene = screens.shutterensyutu;
+};
+
+TEST(WinPresentation, EachTitleHasItsCuesPiecesAndLength) {
+  struct Case {
+    WinTitle title;
+    std::vector<int> sounds;
+    std::vector<int> voices;
+    int ticks;
+    int classPicture;
+    int indicators;
+    int points;
+  };
+  constexpr int whole = 208;
+  constexpr int direct = whole - (96 - 29);
+  constexpr int filmed = direct + 898;
+  const Case cases[] = {
+      {WinTitle::plain, {7, 8}, {}, direct, 1, 1, 1500},
+      {WinTitle::mangan, {7, 8, 10}, {13}, whole, 2, 5, 8000},
+      {WinTitle::haneman, {7, 8, 10}, {14}, whole, 2, 1, 12000},
+      {WinTitle::baiman, {7, 8, 30}, {15}, whole, 2, 1, 16000},
+      {WinTitle::sanbaiman, {7, 8, 30}, {16}, whole, 2, 9, 24000},
+      {WinTitle::countedYakuman, {7, 31}, {22, 17}, filmed, 3, 5, 32000},
+      {WinTitle::yakuman, {7, 31}, {22, 17}, filmed, 3, 9, 32000},
+      {WinTitle::doubleYakuman, {7, 31}, {22, 18}, filmed, 3, 9, 64000},
+      {WinTitle::tripleYakuman, {7, 31}, {22, 19}, filmed, 3, 9, 96000},
+  };
+  for (const Case& win : cases) {
+    SCOPED_TRACE(numberOf(win.title));
+    Win game(play::ronFor(win.title));
+    EXPECT_EQ(game.toOk(), win.ticks);
+    EXPECT_EQ(game.platform.speaker.sounds, win.sounds);
+    EXPECT_EQ(game.platform.speaker.voices, win.voices);
+    EXPECT_EQ(game.scene.title.currentFrame(), numberOf(win.title));
+    EXPECT_EQ(game.scene.titleClass.currentFrame(), win.classPicture);
+    EXPECT_EQ(game.scene.titleStay.isAt(2), win.title != WinTitle::plain);
+    EXPECT_EQ(game.scene.titleLoop.isPlaying(), win.title != WinTitle::plain);
+    EXPECT_EQ(game.scene.doradis.currentFrame(), win.indicators);
+    EXPECT_EQ(game.scene.points.getscore.shown(), win.points);
+    EXPECT_EQ(game.scene.yakuList.huhandis.isAt(2), win.classPicture == 3);
+    EXPECT_TRUE(game.root.YAKUMANENSYUTU.isAt(1));
+  }
+}
+
+TEST(WinPresentation, SharingLeavesItWaitingAndOkAttacksOnce) {
+  Win game(play::ronFor(WinTitle::plain));
+  game.tapWhenReady(game.scene.sharebtn);
+  EXPECT_TRUE(game.scene.isAt(151));
+  EXPECT_FALSE(game.canTouch(game.view.backbtn));
+  game.toOk();
+  EXPECT_EQ(game.platform.phone.shares.size(), 1U);
+  EXPECT_TRUE(game.scene.tumorondis.isAt(2));
+  EXPECT_EQ(game.scene.lastpaidis.pai.shownTile(), parseTile("8s"));
+
+  const Point ok = *game.placeOf(game.scene.okbtn);
+  game.tap(ok);
+  game.tap(ok);
+  play::finishHand(game);
+  EXPECT_EQ(game.root.yakuflag_rirekiarray[numberOf(Yaku::pinfu)], 1);
+  EXPECT_EQ(game.root.tekiHP, game.root.tekimaxHP - 1500);
+}
+
+TEST(WinPresentation, AnUraDoraLightsTheWinningTileOnlyAfterRiichi) {
+  for (const bool riichi : {false, true}) {
+    Win game({"234m567p345s22s6s", "7s", "8s", "4z", riichi});
+    game.root.doranum[4] = parseTile("8s");
+    game.toOk();
+    EXPECT_EQ(game.scene.lastpaidis.isPlaying(), riichi);
+  }
+}
+
+TEST(YakuList, ListsTheYakuThenTheDoraInEitherLanguage) {
+  Win japanese(play::ronFor(WinTitle::sanbaiman));
+  japanese.toOk();
+  EXPECT_THAT(japanese.rows(), ElementsAre(Pair(4, 2), Pair(15, 3), Pair(25, 7), Pair(40, 4)));
+  EXPECT_EQ(japanese.scene.yakuList.yakudis[3].yakudis.doracountdis.shown(), 3);
+  EXPECT_EQ(japanese.scene.yakuList.huhandis.handis.currentFrame(), 13);
+
+  Win english(play::ronFor(WinTitle::sanbaiman), "en");
+  english.toOk();
+  EXPECT_THAT(english.rows(), ElementsAre(Pair(44, 2), Pair(55, 3), Pair(65, 7), Pair(78, 4)));
+}
+
+TEST(YakuList, AYakumanDropsItsDoraAndTakesItsBaseNameInEnglish) {
+  Win game({"19m19p19s123456z", "7z", "1m", "1m"}, "en");
+  game.toOk();
+  EXPECT_THAT(game.rows(), ElementsAre(Pair(76, 21)));
+}
+
+TEST(YakuList, ShowsTheDoraBesideTheTotalsWhenSevenRowsAreFilled) {
+  Win game({"223344m234p55s2s", "3s", "4s", "2p", true});
+  game.root.ippatuflug = game.root.haiteiflug = true;
+  game.toOk();
+  EXPECT_THAT(game.rows(), testing::SizeIs(7));
+  EXPECT_TRUE(game.scene.yakuList.spareDora.yakudis.isVisible());
+  EXPECT_EQ(game.scene.yakuList.spareDora.yakudis.doracountdis.shown(), 2);
+}
+
+TEST(YakuList, AHandWithNoHanButItsDoraIsAChombo) {
+  for (const std::string_view dora : {"9m", "4z"}) {
+    play::Ron ron = play::ronWithoutYaku;
+    ron.dora = dora;
+    Win game(ron);
+    game.toOk();
+    EXPECT_TRUE(game.scene.yakuList.yakudis[0].isAt(Look::chombo));
+    EXPECT_TRUE(game.scene.penalty.isAt(2));
+    EXPECT_EQ(game.scene.points.getscore.shown(), 0);
+    play::finishHand(game);
+    EXPECT_EQ(game.root.tekiHP, game.root.tekimaxHP);
+  }
+}
+
+TEST(YakumanCutin, HidesTheShuttersAndNeverStandsStill) {
+  Win game(play::ronFor(WinTitle::yakuman));
+  game.tickUntil([&] { return game.root.YAKUMANENSYUTU.isPlaying(); });
+  const int doorPage = atlas::findPicture("win/door")->sprite.page;
+  DrawList before;
+  for (; game.scene.isAt(29); game.tick()) {
+    const int frame = game.root.YAKUMANENSYUTU.currentFrame();
+    const DrawList now = game.picture();
+    ASSERT_TRUE(std::none_of(now.begin(), now.end(), [&](const Quad& quad) { return quad.page == doorPage; })) << frame;
+    ASSERT_TRUE(now.size() != before.size() || std::memcmp(now.data(), before.data(), now.size() * sizeof(Quad)) != 0) << frame;
+    before = now;
+  }
+  EXPECT_TRUE(game.root.YAKUMANENSYUTU.isAt(900));
+}
+
+}  // namespace
+}  // namespace rumika
