@@ -201,7 +201,7 @@ Timeline resultBoard() {
       .shiftY({{billOpens - 10, 190}, {billOpens + 10, 0, Ease::inOut}})
       .zoom({{verdict, 1.2}, {billOpens - 10, 1.32}, {billOpens + 10, 0.78, Ease::inOut}});
   addBill(t);
-  t.clip("sharebtn", shareButton()).from(gains).at(64, 538).with(popIn(1, 12, Clock::entry));
+  t.clip("sharebtn", shareButton()).from(gains).at(64, 538).with(fadeIn(1, 8, Clock::entry));
   t.clip("backbtn", button(ButtonCaption::back)).from(gains).at(876, 538).with(pulse());
   t.clip("rwdis", reviewPrompt()).from(gains);
   return t;

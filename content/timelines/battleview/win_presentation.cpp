@@ -104,7 +104,7 @@ void addHand(Timeline& t) {
       .from(tileShown)
       .at(774, 538).scaled(0.9F)
       .with(stampIn(tileShown + 6));
-  t.clip("sharebtn", shareButton()).from(tileShown - 1).at(904, 326).with(popIn(tileShown));
+  t.clip("sharebtn", shareButton()).from(tileShown - 1).at(904, 326).with(fadeIn(tileShown - 2));
   t.clip("okbtn", button(ButtonCaption::ok)).from(length).at(884, 538).with(pulse());
 }
 
