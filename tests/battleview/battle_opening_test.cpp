@@ -27,8 +27,8 @@ struct Opening : Table {
   RoundStartAnime& banner = screens.battleview.mojiensyutu;
 };
 
-/// Plays from the opening to the first draw, with a tap on `frame` of `skipped`. Returns how often the hand was
-/// dealt, the tray was set, the banner was started, the stance was taken and the hand was opened.
+/// Plays from the opening to the first draw, with a tap on `frame` of `skipped`. Returns how often the hand
+/// was dealt, the tray was set, the banner was started, the stance was taken and the hand was opened.
 std::array<int, 5> callbacksAfterSkip(Opening& game, const Clip& skipped, const Clip& control, int frame) {
   BattleControlPanel& view = game.screens.battleview;
   std::array<int, 5> counts{};
@@ -61,7 +61,8 @@ TEST(BattleOpening, RunsEachCueOnItsFrame) {
     EXPECT_EQ(game.platform.speaker.voices.size(), frame >= 64 ? 1U : 0U) << frame;
     EXPECT_EQ(game.screens.paistage.mochipais.isAt("set"), frame == 156) << frame;
   }
-  EXPECT_EQ(cues, (decltype(cues){{9, 7}, {45, 19}, {99, 9}, {103, 9}, {107, 9}, {111, 9}, {140, 26}, {165, 8}}));
+  EXPECT_EQ(cues,
+            (decltype(cues){{9, 7}, {45, 19}, {99, 9}, {103, 9}, {107, 9}, {111, 9}, {140, 26}, {165, 8}}));
   EXPECT_TRUE(game.opening.opponent.tekij.isAt(4));
   EXPECT_EQ(game.tickUntil([&] { return game.screens.battleview.tumobtn.isOn(); }), 113);
 }
@@ -80,7 +81,9 @@ TEST(BattleOpening, TakesNoTouchBeforeItsSkipIsOffered) {
 TEST(BattleOpening, ASkipOnAnyFrameRunsEachCallbackOnce) {
   Opening game;
   for (int frame = 26; frame < game.opening.timeline().frameOf("stoppoint"); ++frame) {
-    EXPECT_THAT(callbacksAfterSkip(game, game.opening, game.opening.skipbtn, frame), ElementsAre(1, 1, 1, 1, 1)) << frame;
+    EXPECT_THAT(callbacksAfterSkip(game, game.opening, game.opening.skipbtn, frame),
+                ElementsAre(1, 1, 1, 1, 1))
+        << frame;
     EXPECT_EQ(game.timesHeard(SoundCue::gong), 1) << frame;
     game.again();
   }
@@ -91,7 +94,8 @@ TEST(RoundBanner, ASkipOnAnyFrameRunsEachCallbackOnce) {
   // On its first frames the banner of a first hand still lies beneath the opening.
   const int uncovered = 2 + game.opening.timeline().length() - 164;
   for (int frame = uncovered; frame < game.banner.timeline().frameOf("stoppoint"); ++frame) {
-    EXPECT_THAT(callbacksAfterSkip(game, game.banner, game.banner.skbtn, frame), ElementsAre(1, 1, 1, 1, 1)) << frame;
+    EXPECT_THAT(callbacksAfterSkip(game, game.banner, game.banner.skbtn, frame), ElementsAre(1, 1, 1, 1, 1))
+        << frame;
     game.again();
   }
 }

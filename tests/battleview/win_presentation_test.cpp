@@ -28,7 +28,8 @@ struct Win : play::BattleTable {
   std::vector<std::pair<int, int>> rows() const {
     std::vector<std::pair<int, int>> pictures;
     for (const auto& row : scene.yakuList.yakudis) {
-      if (row.isAt(Look::filled)) pictures.emplace_back(row.yakudis.currentFrame(), row.handis.currentFrame());
+      if (row.isAt(Look::filled))
+        pictures.emplace_back(row.yakudis.currentFrame(), row.handis.currentFrame());
     }
     return pictures;
   }
@@ -153,8 +154,11 @@ TEST(YakumanCutin, HidesTheShuttersAndNeverStandsStill) {
   for (; game.scene.isAt(29); game.tick()) {
     const int frame = game.root.YAKUMANENSYUTU.currentFrame();
     const DrawList now = game.picture();
-    ASSERT_TRUE(std::none_of(now.begin(), now.end(), [&](const Quad& quad) { return quad.page == doorPage; })) << frame;
-    ASSERT_TRUE(now.size() != before.size() || std::memcmp(now.data(), before.data(), now.size() * sizeof(Quad)) != 0) << frame;
+    ASSERT_TRUE(std::none_of(now.begin(), now.end(), [&](const Quad& quad) { return quad.page == doorPage; }))
+        << frame;
+    ASSERT_TRUE(now.size() != before.size() ||
+                std::memcmp(now.data(), before.data(), now.size() * sizeof(Quad)) != 0)
+        << frame;
     before = now;
   }
   EXPECT_TRUE(game.root.YAKUMANENSYUTU.isAt(900));

@@ -47,7 +47,7 @@ Timeline glow() {
 
 void addVictory(Timeline& t, const Layer& shown) {
   addRays(t, palette::gold).in(shown).scaled(2.4F).faded(0.55F).with(popIn(1, 16, Clock::entry));
- t.picture("common/effects/glow").in(shown).scaled(6, 3.4F).tinted(palette::lacquer);
+  t.picture("common/effects/glow").in(shown).scaled(6, 3.4F).tinted(palette::lacquer);
   t.clip(confetti(44)).in(shown).at(-680, -380).scaled(1.42F, 1.9F);
   for (const float side : {-1.0F, 1.0F}) {
     t.picture("result/laurel")
@@ -156,7 +156,8 @@ void addBill(Timeline& t) {
   }
 }
 
-/// Cover the gauges and the hand, which have nothing more to say, and leave the fighters a stage between them.
+/// Cover the gauges and the hand, which have nothing more to say, and leave the fighters a stage between
+/// them.
 void addCurtains(Timeline& t) {
   for (const Rect curtain : {Rect{0, -2, gameArea.width, 164}, Rect{0, 494, gameArea.width, 88}}) {
     const Point away{0, curtain.y < 0 ? -curtain.height : curtain.height};

@@ -102,7 +102,8 @@ void addHand(Timeline& t) {
       .with(fadeIn(tileShown));
   t.clip("tumorondis", Timeline::pictureSet("win/marks"))
       .from(tileShown)
-      .at(774, 538).scaled(0.9F)
+      .at(774, 538)
+      .scaled(0.9F)
       .with(stampIn(tileShown + 6));
   t.clip("sharebtn", shareButton()).from(tileShown - 1).at(904, 326).with(fadeIn(tileShown - 2));
   t.clip("okbtn", button(ButtonCaption::ok)).from(length).at(884, 538).with(pulse());
@@ -159,8 +160,13 @@ Timeline winPresentation() {
   t.touchArea(gameArea).from(2);
   t.fill(gameArea, palette::night).from(slam).opaque();
   t.picture("win/hall").from(opening).scaled(2);
-  t.picture("common/effects/glow").during(opening, listed).at(gameArea.centre()).scaled(14).tinted(Colour::hex(0xfff2b8)).with(fadeOut(titled, 14));
- addScore(t);
+  t.picture("common/effects/glow")
+      .during(opening, listed)
+      .at(gameArea.centre())
+      .scaled(14)
+      .tinted(Colour::hex(0xfff2b8))
+      .with(fadeOut(titled, 14));
+  addScore(t);
   addHand(t);
   addShutters(t);
   addFlash(t, titled + 5, 10, 0.45F);

@@ -30,7 +30,7 @@ struct Splendour {
 /// From the plain win to the triple yakuman.
 std::array<Splendour, 9> splendours() {
   constexpr Colour amber = Colour::hex(0xe88a14);
-const Ornament sprig{"win/ornaments/sprig", {112, 0}, 0.9F};
+  const Ornament sprig{"win/ornaments/sprig", {112, 0}, 0.9F};
   const Ornament wave{"win/ornaments/wave", {140, 6}};
   const Ornament fan{"win/ornaments/fan", {100, 30}, 1, 48};
   const Ornament wing{"win/ornaments/wing", {106, 12}, 0.92F};
@@ -65,8 +65,8 @@ void addOrnament(Timeline& t, const Layer& title, const Ornament& ornament, int 
 Timeline title(int number, const Splendour& splendour) {
   Timeline t;
   const Layer& light = t.group().with(popIn(1, 16, Clock::entry));
- t.picture("common/effects/glow").in(light).scaled(8, 6).tinted(splendour.light).faded(0.8F);
- if (number > 1) addRays(t, splendour.light, -700).in(light).scaled(2.4F).faded(0.5F);
+  t.picture("common/effects/glow").in(light).scaled(8, 6).tinted(splendour.light).faded(0.8F);
+  if (number > 1) addRays(t, splendour.light, -700).in(light).scaled(2.4F).faded(0.5F);
   const Layer& landed = t.group().with(fadeIn(landing, 8, Clock::entry));
   t.clip(fireworks({-300, -50, 600, 260}, splendour.rockets)).in(landed);
   t.clip(confetti(splendour.paper)).in(landed).at(-700, -200).scaled(1.15F);
@@ -101,8 +101,8 @@ Timeline winTitleLight() {
   Timeline t = Timeline::still(3);
   const Layer& light = t.group().with(popIn(1, 16, Clock::entry));
   t.picture("common/effects/glow").in(light).onFrame(3).scaled(26).tinted(Colour::hex(0xb01418));
-addRays(t, palette::white).in(light).onFrame(2).scaled(4).faded(0.12F);
-addRays(t, Colour::hex(0xd08a14)).in(light).onFrame(3).scaled(4.4F).faded(0.6F);
+  addRays(t, palette::white).in(light).onFrame(2).scaled(4).faded(0.12F);
+  addRays(t, Colour::hex(0xd08a14)).in(light).onFrame(3).scaled(4.4F).faded(0.6F);
   return t;
 }
 

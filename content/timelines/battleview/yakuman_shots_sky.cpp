@@ -27,6 +27,7 @@ Layer& addSkyline(Timeline& t, Colour colour, float speed) {
   const float travel = speed * t.length();
   Layer& row = t.group().tinted(colour).shiftX({{1, 0}, {t.length(), -travel}});
   for (float x = -600; x < 600 + travel; x += width) t.picture("feast/skyline").in(row).at(x, 0);
+  t.fill({-600, 236, 1200 + travel, 200}, palette::white).in(row);
   return row;
 }
 
