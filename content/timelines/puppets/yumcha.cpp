@@ -27,8 +27,8 @@ Segment teaThrow() {
   return attack({
     {0},
     {.tick = 4, .ease = out, .x = -24, .lean = -14, .crouch = 8},
-    {.tick = firstBlow, .ease = in, .x = reach - 50, .y = -14, .lean = 16, .nod = 14},
-    {.tick = lastBlow + 4, .ease = out, .x = reach - 36, .lean = 8, .nod = 6, .crouch = 4},
+    {.tick = firstBlow, .ease = in, .x = reach - 130, .y = -14, .lean = 16, .nod = 14},
+    {.tick = lastBlow + 4, .ease = out, .x = reach - 116, .lean = 8, .nod = 6, .crouch = 4},
     {.tick = 24, .ease = linear, .x = 250, .y = -54, .spin = -12},
     {.tick = 30, .ease = linear},
     {.tick = 32, .ease = out, .crouch = 8, .squash = 0.94F},

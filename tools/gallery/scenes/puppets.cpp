@@ -44,7 +44,7 @@ int bestTick(puppet::Label pose) {
   for (const auto& [label, tick] : ticks) {
     if (label == pose) return tick;
   }
-  return 26;
+  return 33;
 }
 
 /// Poses the battle screen's model of the heroine, or else of the opponent, on a new table each time, so
