@@ -140,6 +140,9 @@ struct Design {
 /// A mouth's strip gives each label this many frames: the mouth itself, and then half open.
 inline constexpr int syllableFrames = 12;
 
+/// Blinking repeats after this many ticks; as each round begins, everybody's eyes are open.
+inline constexpr int blinkCycle = 440;
+
 const Design& rumikaDesign();
 /// The heroine's dash and blows, which a body of their own performs.
 const Body& rumikaAttack();

@@ -120,7 +120,8 @@ void lightning(Timeline& t, const Layer& neck) {
 void teaSplash(Timeline& t, const Layer& neck) {
   t.picture("yumcha/parts/splash")
       .in(neck)
-      .at(160, -26).scaled(1.6F)
+      .at(160, -26)
+      .scaled(1.6F)
       .with(slideIn(1, {-50, 0}, 8, entry))
       .zoom({{1, 0.6}, {7, 1, Ease::out}}, entry)
       .with(fadeOut(9, 6, entry));

@@ -29,7 +29,7 @@ constexpr Gesture gestures[] = {
     {"palm", -66, -32, -46, "handOpen", 6, 60},
     {"hip", -56, 84, 14, "handFist", 1},
     {"chest", -18, 112, 0, "handFist", 2},
-    {"fidget", -10, 100, 0, "handPoint", 7, 30},
+    {"fidget", -30, 104, 0, "handFist", 8, 30},
     {"offer", -34, -58, -14, "handOpen", 9, 70},
     {"shield", -62, -92, 0, "handFist", 2, 8},
     {"flail", -104, -24, 0, "handOpen", 22, 14},
@@ -84,7 +84,7 @@ void blink(Layer& layer, bool shut, int phase) {
   for (const int tick : {170, 380, 396}) {
     keys.insert(keys.end(), {{tick, closed, Ease::jump}, {tick + 6, open, Ease::jump}});
   }
-  keys.emplace_back(440, open);
+  keys.emplace_back(blinkCycle, open);
   layer.animate({Channel::alpha, Clock::loop, keys, phase});
 }
 
@@ -107,7 +107,7 @@ Timeline pictureStrip(const Rig& rig, std::string_view sheet, Labels labels) {
 }
 
 Timeline eyeStrip(const Rig& rig, Labels labels) {
-  const int phase = static_cast<int>(rig.hipHeight * 37);  // No two fighters blink together.
+  const int phase = static_cast<int>(rig.hipHeight * 37) % 160;  // No two fighters blink together.
   return strip(labels, [&](Label label, Timeline& t, const Layer& look) {
     Layer& eyes = t.picture(rig.picture(label, "eye")).in(look);
     if (label == "close" || label == "happy" || label == "hurt") return;

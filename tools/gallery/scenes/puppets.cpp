@@ -59,8 +59,10 @@ void shootPoses(Gallery& gallery, std::optional<OpponentId> opponent) {
     SDEnsyutuPanel& fighters = game.view.SDensyutu;
     if (opponent) fighters.stopAt(numberOf(*opponent) + 1);
     Clip& model = opponent ? static_cast<Clip&>(fighters.SDteki()) : fighters.SDrua;
+    const int ticks = bestTick(pose.label);
+    game.tickUntil([&] { return (game.game.display.now() + ticks) % puppet::blinkCycle == 0; });
     model.stopAt(pose.label);
-    game.tick(bestTick(pose.label));
+    game.tick(ticks);
     const Transform place = opponent ? cell(index++, 6, 3) : cell(index++, 7, 4);
     paste(sheet, model, place);
     addText(sheet, pose.label, {.size = 12, .align = Align::centre},
