@@ -31,7 +31,7 @@ struct Screens {
   AgariShutterScene shutterensyutu{root};
   YakumanCutinAnime YAKUMANENSYUTU{root};
   TutorialHintDisplay tutorialdis{root};
-  StoryBox storypart{root};
+  StoryBox storypart{root, [this] { OP.startTitle(); }};
   OpeningHolder OP{root};
   BattleOpeningAnime battleOPset{root};
 };

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "story/op_movie.hpp"
 #include "story/story_scene.hpp"
 
 namespace rumika {
@@ -10,10 +11,13 @@ namespace rumika {
 /// first frame, it is empty.
 class StoryBox : public GameClip {
  public:
-  explicit StoryBox(Clip& parent);
+  /// `startTitle` is how the movie ends.
+  StoryBox(Clip& parent, Action startTitle);
 
   /// Of story stage 1 to 16.
   StoryScene& scene(int stage) { return scenes_.at(stage - 1); }
+
+  OPmovie movie;
 
  private:
   std::deque<StoryScene> scenes_;

@@ -75,6 +75,7 @@ Drawing drawGlyph(char32_t code) {
   Image canvas(3 * pixelsPerEm, 3 * pixelsPerEm);
   canvas.paint([&](cairo_t* cairo) {
     const Owned<PangoLayout, g_object_unref> layout(pango_cairo_create_layout(cairo));
+    pango_context_set_language(pango_layout_get_context(layout.get()), pango_language_from_string("ja"));
     pango_layout_set_font_description(layout.get(), font.get());
     pango_layout_set_text(layout.get(), toUtf8(code).c_str(), -1);
     pango_layout_get_size(layout.get(), &advance, nullptr);

@@ -26,12 +26,13 @@ void addRow(Timeline& t, const std::string& name, float y) {
 /// `facing` is 1 for the speaker on the left and -1 for the one on the right.
 void addSpeaker(Timeline& t, std::string_view label, int first, std::string_view name, float facing) {
   const int last = first + poppingTicks;
+  const float tailX = 40 - facing * 110;
   t.label(label, first).stopOn({last});
   const Layer& bubble = t.group().during(first, last).zoom({{first, 0.96}, {last, 1, Ease::back}});
   t.picture("story/props/bubble").in(bubble);
   t.picture("story/props/tail")
       .in(bubble)
-      .at(-facing * 130, bubbleTop)
+      .at(tailX, bubbleTop)
       .scaled(facing, 1)
       .stretchY({{first, 0.5}, {last, 1, Ease::back}});
   t.picture("story/names/" + std::string(name))

@@ -104,7 +104,7 @@ Timeline intro() {
       .at(480, 270)
       .scaled(13, 8)
       .tinted(palette::sky)
-      .fade({{1, 0}, {dollLands, 0.18}, {dollLands + 8, 0.5}, {gale, 0.36}, {lastShown, 0.9, Ease::in}});
+      .fade({{1, 0}, {dollLands, 0.18}, {dollLands + 8, 0.5}, {gale, 0.36}, {lastShown, 0, Ease::in}});
 
   const Layer& scene = t.group().in(shown).with(shake(dollLands, 7));
   addDoll(t, scene);
@@ -117,7 +117,6 @@ Timeline intro() {
       .with(slideOut(gale + 26, {700, -40}, 30));
   addGusts(t, scene);
 
-  t.fill(gameArea, palette::paper).in(shown).with(fadeIn(lastShown - 16, 16));
   t.clip("skipbtn", skipControl()).in(shown);
   return t;
 }

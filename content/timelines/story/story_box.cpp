@@ -1,6 +1,7 @@
 #include "content/timelines/story/story_box.hpp"
 
 #include "content/text/story/script.hpp"
+#include "content/timelines/story/movie/movie.hpp"
 #include "content/timelines/story/story_scene.hpp"
 
 namespace rumika::timelines {
@@ -13,6 +14,7 @@ Timeline storyBox() {
     t.label(sceneLabel(stage), stage + 1);
     t.clip(sceneLabel(stage), storyScene(stage)).onFrame(stage + 1);
   }
+  t.clip("OPmovie", storyMovie()).onFrame(movieFrame);
   return t;
 }
 

@@ -12,8 +12,8 @@
 namespace rumika::timelines {
 namespace {
 
-constexpr Point heroineFeet{220, 418};
-constexpr Point opponentFeet{660, 418};
+constexpr Point heroineFeet{220, 410};
+constexpr Point opponentFeet{660, 410};
 constexpr float puppetScale = 1.2F;
 constexpr Point bubblePlace{398, 502};
 constexpr Point nextPlace{872, 538};
@@ -96,11 +96,20 @@ Timeline paperFan() {
 Motion litWhenSpeaking(const texts::Episode& episode, texts::Speaker speaker) {
   std::vector<ColourKeyframe> keys{{1, palette::white}};
   for (const texts::StoryPage& page : episode.pages) {
-    const Colour light = page.speaker == speaker ? palette::white : Colour{0.84F, 0.82F, 0.88F};
+    const Colour light = page.speaker == speaker ? palette::white : Colour{0.9F, 0.88F, 0.92F};
     keys.push_back({keys.back().frame + 1, light});
   }
   keys.push_back({keys.back().frame + 1, palette::white});
   return [keys](Layer& layer) { layer.tint(keys); };
+}
+
+/// The tea waits beside the heroine all the way, and only steams in the first chapter.
+void addDeliveryBox(Timeline& t, int chapter) {
+  constexpr Point handle{84, 322};
+  t.picture("common/effects/shadow").at(handle + Point{0, 78}).scaled(0.7F);
+  t.picture("rumika/box").at(handle).scaled(0.9F);
+  if (chapter > 1) return;
+  t.picture("street/props/steam").at(handle + Point{8, 14}).faded(0.7F).sway(Channel::turn, -8, 8, 130).sway(Channel::stretchY, 0.7F, 0.9F, 170);
 }
 
 void addCast(Timeline& t, const texts::Episode& episode, int chapter) {
@@ -149,6 +158,7 @@ Timeline storyScene(int stage) {
   Timeline t = Timeline::still(closes ? end + 1 : end);
   t.label("endpoint", end);
   t.clip(ground(chapter));
+  addDeliveryBox(t, chapter);
   if (closes) addCloseBackdrop(t, end);
   addCast(t, episode, chapter);
 

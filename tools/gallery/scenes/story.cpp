@@ -39,4 +39,14 @@ GALLERY_SCENE(storyStills) {
   gallery.shoot("story-chapter-close", game);
 }
 
+GALLERY_SCENE(movie) {
+  Table game(play::storyCleared());
+  play::toMainPage(game);
+  play::startMovie(game);
+  for (const std::string_view reel : {"movie-1", "movie-2", "movie-3", "movie-4"}) {
+    game.tick(12);
+    gallery.strip(reel, game, 16, 18);
+  }
+}
+
 }  // namespace rumika

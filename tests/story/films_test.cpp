@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "app/screens.hpp"
+#include "tools/play/story_steps.hpp"
+
+namespace rumika {
+namespace {
+
+TEST(Intro, PlaysThroughToTheTitle) {
+  Table game;
+  EXPECT_EQ(game.tickUntil([&] { return game.root.OP.openingA.isAt(2); }), 274);
+  game.tick(400);
+  for (const SoundCue cue : {SoundCue::introStart, SoundCue::introRise, SoundCue::introEnd}) {
+    EXPECT_EQ(game.timesHeard(cue), 1);
+  }
+  EXPECT_TRUE(game.canTouch(game.root.OP.openingA.GSbtn));
+}
+
+TEST(Intro, IsSkippedFromItsSecondFrameAndStartsTheTitleOnce) {
+  Table game;
+  game.tap(gameArea.centre());
+  EXPECT_EQ(game.root.OP.openingA.currentFrame(), 1);
+  game.tick();
+  game.tap(gameArea.centre());
+  game.tick(5);
+  game.tap(gameArea.centre());
+  EXPECT_EQ(game.root.OP.openingA.currentFrame(), 7);
+  EXPECT_EQ(game.timesHeard(SoundCue::introRise), 0);
+  EXPECT_EQ(game.timesHeard(SoundCue::introEnd), 1);
+}
+
+TEST(Movie, CannotBeSkippedAwardsAManganAndEndsOnTheTitleEachTime) {
+  Table game(play::storyCleared());
+  play::toMainPage(game);
+  const OPmovie& movie = game.screens.storypart.movie;
+  for (int showing = 1; showing <= 2; ++showing) {
+    play::startMovie(game);
+    game.tick(1100);
+    game.tap(gameArea.centre());
+    EXPECT_TRUE(movie.title.isVisible() && movie.title.isAt(WinTitle::mangan));
+    EXPECT_EQ(game.tickUntil([&] { return !movie.isPresent(); }), 49);
+    EXPECT_EQ(game.timesHeard(SoundCue::gale), showing);
+
+    game.tapWhenReady(game.root.OP.openingA.GSbtn);
+    game.tickUntil([&] { return game.canTouch(game.root.OP.menubasic.mainPage.Bbtn); });
+  }
+}
+
+}  // namespace
+}  // namespace rumika

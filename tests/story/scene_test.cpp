@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "app/screens.hpp"
+#include "platform/utf8.hpp"
+#include "tools/play/story_steps.hpp"
+
+namespace rumika {
+namespace {
+
+/// A game that stands on the title frame of a story stage.
+struct Story : Table {
+  explicit Story(int stage)
+      : Table(play::storyCleared()), scene(play::openScene(*this, stage)), pages(root.stext[stage - 1].pages) {}
+
+  void next(int times = 1) {
+    while (times-- > 0) tap(scene.NEXTbtn);
+  }
+  int typeOut() {
+    return tickUntil([this] { return root.textwaitflag; });
+  }
+  int lines() const { return static_cast<int>(pages.size()); }
+
+  StoryScene& scene;
+  std::span<const texts::StoryPage> pages;
+};
+
+void expectEnding(Story& game, int stage) {
+  ASSERT_TRUE(game.scene.isAt("endpoint"));
+  EXPECT_TRUE(game.root.textwaitflag);
+  if (texts::closesChapter(stage)) {
+    EXPECT_TRUE(game.scene.SDrua.isAt("Vsign"));
+    EXPECT_TRUE(game.scene.SDteki.isAt("none"));
+    EXPECT_FALSE(game.canTouch(game.scene.ALLSKIPbtn));
+    game.next();
+    game.tickUntil([&] { return game.canTouch(game.root.OP.menubasic.mainPage.Bbtn); });
+  } else {
+    EXPECT_EQ(game.tickUntil([&] { return !game.scene.isPresent(); }), 17);
+    game.tickUntil([&] { return game.canTouch(game.root.battleview.tumobtn); });
+    EXPECT_EQ(numberOf(game.root.taisenTEKI), texts::chapterOf(stage));
+    EXPECT_EQ(game.root.storyselected, stage);
+  }
+}
+
+class EveryScene : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Story, EveryScene, testing::Range(1, texts::storyStageCount + 1));
+
+TEST_P(EveryScene, IsReadToItsEndLineByLine) {
+  Story game(GetParam());
+  for (const texts::StoryPage& page : game.pages) {
+    game.next();
+    game.typeOut();
+    const bool red = page.speaker == texts::Speaker::opponent;
+    const SerifuTextPanel& box = game.scene.snaka;
+    EXPECT_EQ((red ? box.maintext1.red : box.maintext1.normal).text(), page.upper);
+    EXPECT_EQ((red ? box.maintext2.red : box.maintext2.normal).text(), page.lower);
+    EXPECT_EQ((red ? box.maintext1.normal : box.maintext1.red).text(), "");
+    EXPECT_EQ(game.scene.fuki.currentFrame() >= game.scene.fuki.timeline().frameOf("aite"), red);
+  }
+  game.next();
+  expectEnding(game, GetParam());
+}
+
+TEST_P(EveryScene, IsSkippedToItsEnd) {
+  Story game(GetParam());
+  EXPECT_FALSE(game.canTouch(game.scene.ALLSKIPbtn));
+  game.next();
+  EXPECT_FALSE(game.canTouch(game.scene.ALLSKIPbtn));
+  game.tapWhenReady(game.scene.ALLSKIPbtn);
+  expectEnding(game, GetParam());
+}
+
+TEST(Typewriter, TypesACharacterEveryThirdTickAndPadsTheRest) {
+  Story game(1);
+  const int upper = utf8::length(game.pages[0].upper);
+  const int lower = utf8::length(game.pages[0].lower);
+  game.next();
+  game.tick(2 + 3 * 3);
+  EXPECT_EQ(game.scene.snaka.maintext1.normal.text(), "まいど　　　　　　　　");
+  EXPECT_EQ(game.scene.snaka.maintext1.copies[4].text(), game.scene.snaka.maintext1.normal.text());
+  EXPECT_EQ(game.scene.snaka.maintext2.normal.text(), "");
+
+  EXPECT_EQ(game.typeOut(), 3 * (upper + lower - 3));
+  EXPECT_EQ(game.timesHeard(SoundCue::typing), upper + lower + 2);
+  EXPECT_FALSE(game.canTouch(game.scene.skipbtn));
+}
+
+TEST(Typewriter, ATapOnTheSceneFinishesTheLineAndTheNextTurnsThePage) {
+  Story game(1);
+  game.next();
+  game.tick(10);
+  game.tap(gameArea.centre());
+  EXPECT_EQ(game.scene.snaka.maintext2.normal.text(), game.pages[0].lower);
+  EXPECT_TRUE(game.canTouch(game.scene.ALLSKIPbtn));
+
+  game.tap(gameArea.centre());
+  EXPECT_EQ(game.scene.currentFrame(), 3);
+  EXPECT_EQ(game.scene.snaka.maintext2.normal.text(), "");
+}
+
+TEST(Typewriter, OnlyTheSpeakersMouthMovesAndOnlyWhileTheLineIsTyped) {
+  Story game(1);
+  game.next(2);
+  game.tick(30);
+  EXPECT_TRUE(game.scene.SDteki.body.kuchi.isPlaying());
+  EXPECT_FALSE(game.scene.SDrua.SDrua.kuchi.isPlaying());
+  game.typeOut();
+  game.tick(12);
+  EXPECT_FALSE(game.scene.SDteki.body.kuchi.isPlaying());
+}
+
+TEST(StoryScene, StartsAfreshAndSilentWhenOpenedAgainAfterAHurriedReading) {
+  Story game(4);
+  game.next(game.lines() + 2);
+  game.tick(60);
+  play::startEpisode(game, 1, 4);
+  game.tick(60);
+  ASSERT_TRUE(game.scene.isVisible());
+  EXPECT_EQ(game.scene.currentFrame(), 1);
+  EXPECT_EQ(game.timesHeard(SoundCue::typing), 0);
+  EXPECT_EQ(game.scene.snaka.maintext1.copies[0].text(), "");
+}
+
+}  // namespace
+}  // namespace rumika
