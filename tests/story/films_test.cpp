@@ -40,6 +40,8 @@ TEST(Movie, CannotBeSkippedAwardsAManganAndEndsOnTheTitleEachTime) {
     EXPECT_TRUE(movie.title.isVisible() && movie.title.isAt(WinTitle::mangan));
     EXPECT_EQ(game.tickUntil([&] { return !movie.isPresent(); }), 49);
     EXPECT_EQ(game.timesHeard(SoundCue::gale), showing);
+    EXPECT_EQ(std::exchange(game.platform.speaker.voices, {}), (std::vector{6, 7, 11, 8, 9, 12, 10}));
+    EXPECT_EQ(game.platform.speaker.music, numberOf(BgmCue::movie));
 
     game.tapWhenReady(game.root.OP.openingA.GSbtn);
     game.tickUntil([&] { return game.canTouch(game.root.OP.menubasic.mainPage.Bbtn); });

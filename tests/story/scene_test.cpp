@@ -56,6 +56,7 @@ TEST_P(EveryScene, IsReadToItsEndLineByLine) {
     EXPECT_EQ((red ? box.maintext1.normal : box.maintext1.red).text(), "");
     EXPECT_EQ(game.scene.fuki.currentFrame() >= game.scene.fuki.timeline().frameOf("aite"), red);
   }
+  EXPECT_EQ(game.platform.speaker.music, numberOf(BgmCue::story));
   game.next();
   expectEnding(game, GetParam());
 }

@@ -63,7 +63,8 @@ std::string toUtf8(char32_t code) {
 }
 
 Drawing drawGlyph(char32_t code) {
-  const char* const family = covers(textFamily, code) ? textFamily : fallbackFamily;
+  // The text font sets its ellipsis on the baseline, where Japanese wants it in the middle of the line.
+  const char* const family = covers(textFamily, code) && code != U'…' ? textFamily : fallbackFamily;
   if (!covers(family, code)) refuseGlyph(code);
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), family);
@@ -75,7 +76,6 @@ Drawing drawGlyph(char32_t code) {
   Image canvas(3 * pixelsPerEm, 3 * pixelsPerEm);
   canvas.paint([&](cairo_t* cairo) {
     const Owned<PangoLayout, g_object_unref> layout(pango_cairo_create_layout(cairo));
-    pango_context_set_language(pango_layout_get_context(layout.get()), pango_language_from_string("ja"));
     pango_layout_set_font_description(layout.get(), font.get());
     pango_layout_set_text(layout.get(), toUtf8(code).c_str(), -1);
     pango_layout_get_size(layout.get(), &advance, nullptr);

@@ -1,5 +1,7 @@
 #include "content/timelines/story/story_scene.hpp"
 
+#include <array>
+
 #include "content/text/story/script.hpp"
 #include "content/timelines/common/grounds.hpp"
 #include "content/timelines/common/motions.hpp"
@@ -13,7 +15,7 @@ namespace rumika::timelines {
 namespace {
 
 constexpr Point heroineFeet{220, 410};
-constexpr Point opponentFeet{660, 410};
+constexpr Point opponentFeet{684, 410};
 constexpr float puppetScale = 1.2F;
 constexpr Point bubblePlace{398, 502};
 constexpr Point nextPlace{872, 538};
@@ -112,13 +114,30 @@ void addDeliveryBox(Timeline& t, int chapter) {
   t.picture("street/props/steam").at(handle + Point{8, 14}).faded(0.7F).sway(Channel::turn, -8, 8, 130).sway(Channel::stretchY, 0.7F, 0.9F, 170);
 }
 
+/// The two that the lord of the gale has been playing with, on the stools of his roof.
+void addSilentPlayers(Timeline& t) {
+  t.picture("story/props/weathercock").at(414, 336).scaled(0.85F).sway(Channel::turn, -3, 3, 50);
+  t.picture("story/props/flowerpot").at(544, 336).scaled(0.85F);
+}
+
+/// Built once, since all the scenes that copy a model share the timelines of its parts.
+const Timeline& sharedHeroine() {
+  static const Timeline model = heroineModel();
+  return model;
+}
+
+const Timeline& sharedOpponent(int chapter) {
+  static const std::array models{opponentModel(1), opponentModel(2), opponentModel(3), opponentModel(4)};
+  return models.at(chapter - 1);
+}
+
 void addCast(Timeline& t, const texts::Episode& episode, int chapter) {
-  t.clip("SDteki", opponentModel(chapter))
+  t.clip("SDteki", sharedOpponent(chapter))
       .at(opponentFeet)
       .scaled(puppetScale)
       .with(slideIn(1, {420, 0}, 22, Clock::entry))
       .with(litWhenSpeaking(episode, texts::Speaker::opponent));
-  t.clip("SDrua", heroineModel())
+  t.clip("SDrua", sharedHeroine())
       .at(heroineFeet)
       .scaled(puppetScale)
       .with(slideIn(1, {-360, 0}, 22, Clock::entry))
@@ -159,6 +178,7 @@ Timeline storyScene(int stage) {
   t.label("endpoint", end);
   t.clip(ground(chapter));
   addDeliveryBox(t, chapter);
+  if (chapter == texts::chapterCount) addSilentPlayers(t);
   if (closes) addCloseBackdrop(t, end);
   addCast(t, episode, chapter);
 

@@ -47,6 +47,7 @@ GALLERY_SCENE(movie) {
     game.tick(12);
     gallery.strip(reel, game, 16, 18);
   }
+  gallery.shoot("movie-end", game);
 }
 
 }  // namespace rumika

@@ -1,6 +1,6 @@
 #include "content/timelines/story/movie/movie.hpp"
 
-#include "content/timelines/battleview/win_title.hpp"
+#include "content/timelines/battleview/win_titles.hpp"
 #include "content/timelines/story/movie/shots.hpp"
 #include "content/timelines/story/movie/staging.hpp"
 
@@ -38,7 +38,7 @@ Timeline storyMovie() {
     t.clip(std::move(film)).during(shot->first, next - 1);
   }
   // It enters a frame after the title has been set, since it chooses its lettering as it enters.
-  t.clip("title", winTitle()).from(titleAwarded + 1).at(480, 104).scaled(0.85F);
+  t.clip("title", winTitle()).from(titleAwarded + 1).at(480, 96);
   addDoors(t, {{length - 24, 1}, {length - 8, 0, Ease::in}});
   return t;
 }

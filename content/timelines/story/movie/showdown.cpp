@@ -165,6 +165,8 @@ void fourAtTheTable(Timeline& t) {
   t.picture("movie/props/table").in(set).at(480, 470);
   for (int i = 0; i < 7; ++i) t.picture(anyTile(i)).in(set).at(372 + i * 36, 482).scaled(0.54F);
   t.picture("ramow/sprite/glad").in(set).at(490, 446).scaled(0.9F).with(bob(8, 23)).with(popIn(10));
+  // A dark patch for the mangan title to stand on.
+  t.picture("common/effects/brush").at(494, 104).scaled(1.5F, 1.9F).tinted(palette::ink).faded(0.85F).with(slideIn(1, {-800, 0}, 6));
   addFlash(t);
 }
 
