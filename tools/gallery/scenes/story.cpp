@@ -1,4 +1,5 @@
 #include "app/screens.hpp"
+#include "content/timelines/common/grounds.hpp"
 #include "tools/gallery/gallery.hpp"
 #include "tools/play/story_steps.hpp"
 
@@ -37,6 +38,20 @@ GALLERY_SCENE(storyStills) {
   game.tapWhenReady(scene.ALLSKIPbtn);
   game.tick(100);
   gallery.shoot("story-chapter-close", game);
+}
+
+GALLERY_SCENE(grounds) {
+  const Timeline grounds = timelines::grounds();
+  Clip backdrop(grounds);
+  Display display(backdrop);
+  for (int frame = 1; frame <= grounds.length(); ++frame) {
+    backdrop.stopAt(frame);
+    for (int tick = 0; tick < 100; ++tick) display.tick();
+    DrawList picture;
+    display.draw(picture);
+    gallery.addCell(std::move(picture));
+  }
+  gallery.writeSheet("grounds");
 }
 
 GALLERY_SCENE(movie) {
