@@ -10,7 +10,9 @@ namespace {
 /// A game that stands on the title frame of a story stage.
 struct Story : Table {
   explicit Story(int stage)
-      : Table(play::storyCleared()), scene(play::openScene(*this, stage)), pages(root.stext[stage - 1].pages) {}
+      : Table(play::storyCleared()),
+        scene(play::openScene(*this, stage)),
+        pages(root.stext[stage - 1].pages) {}
 
   void next(int times = 1) {
     while (times-- > 0) tap(scene.NEXTbtn);

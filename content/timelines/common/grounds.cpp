@@ -9,16 +9,6 @@
 namespace rumika::timelines {
 namespace {
 
-/// Travels by `way` every `period` ticks, fading in as it sets out and away as it arrives.
-Motion drift(Point way, int period, int phase) {
-  return [=](Layer& layer) {
-    const Keyframes seen{{0, 0}, {period / 6, 1}, {period * 3 / 4, 1}, {period, 0}};
-    layer.animate({Channel::x, Clock::loop, {{0, 0}, {period, way.x}}, phase})
-        .animate({Channel::y, Clock::loop, {{0, 0}, {period, way.y}}, phase})
-        .animate({Channel::alpha, Clock::loop, seen, phase});
-  };
-}
-
 Motion swing(float degrees, int period, int phase) {
   return [=](Layer& layer) { layer.sway(Channel::turn, -degrees, degrees, period, phase); };
 }

@@ -61,4 +61,13 @@ Motion bob(float height, int period, int phase) {
   return [=](Layer& layer) { layer.sway(Channel::y, -height, height, period, phase); };
 }
 
+Motion drift(Point way, int period, int phase) {
+  return [=](Layer& layer) {
+    const Keyframes seen{{0, 0}, {period / 6, 1}, {period * 3 / 4, 1}, {period, 0}};
+    layer.animate({Channel::x, Clock::loop, {{0, 0}, {period, way.x}}, phase})
+        .animate({Channel::y, Clock::loop, {{0, 0}, {period, way.y}}, phase})
+        .animate({Channel::alpha, Clock::loop, seen, phase});
+  };
+}
+
 }  // namespace rumika::timelines

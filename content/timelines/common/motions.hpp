@@ -30,5 +30,7 @@ Motion ripple(int frame, float size, int ticks = 18, Clock clock = Clock::frame)
 Motion pulse(float amount = 0.05F, int period = 60);
 /// Floats up and down for ever.
 Motion bob(float height = 4, int period = 100, int phase = 0);
+/// Travels by `way` every `period` ticks, fading in as it sets out and away as it arrives.
+Motion drift(Point way, int period, int phase = 0);
 
 }  // namespace rumika::timelines

@@ -153,10 +153,7 @@ constexpr Overlay overlays[] = {
 }  // namespace
 
 void drift(Layer& layer, Point path, int period, int phase) {
-  layer.animate({Channel::x, Clock::loop, {{0, 0}, {period, path.x}}, phase})
-      .animate({Channel::y, Clock::loop, {{0, 0}, {period, path.y}}, phase})
-      .animate(
-          {Channel::alpha, Clock::loop, {{0, 0}, {period / 6, 1}, {period * 3 / 4, 1}, {period, 0}}, phase});
+  layer.with(timelines::drift(path, period, phase));
 }
 
 void addOverlay(Label label, Timeline& t, const Layer& neck) {

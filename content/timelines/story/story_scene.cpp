@@ -111,7 +111,11 @@ void addDeliveryBox(Timeline& t, int chapter) {
   t.picture("common/effects/shadow").at(handle + Point{0, 78}).scaled(0.7F);
   t.picture("rumika/box").at(handle).scaled(0.9F);
   if (chapter > 1) return;
-  t.picture("street/props/steam").at(handle + Point{8, 14}).faded(0.7F).sway(Channel::turn, -8, 8, 130).sway(Channel::stretchY, 0.7F, 0.9F, 170);
+  t.picture("street/props/steam")
+      .at(handle + Point{8, 14})
+      .faded(0.7F)
+      .sway(Channel::turn, -8, 8, 130)
+      .sway(Channel::stretchY, 0.7F, 0.9F, 170);
 }
 
 /// The two that the lord of the gale has been playing with, on the stools of his roof.

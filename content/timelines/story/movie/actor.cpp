@@ -38,7 +38,8 @@ Timeline head(const Rig& rig, const Acting& acting) {
 /// The knee folds while the leg swings forward, and straightens as it reaches for the ground.
 void addRunningLeg(Timeline& t, const Layer& hips, const Rig& rig, float x, int phase) {
   const Keyframes fold{{0, 40}, {stride / 4, 110, Ease::out}, {stride * 3 / 5, 8, Ease::inOut}, {stride, 40}};
-  const Layer& thigh = t.picture(rig.picture("thigh")).in(hips).at(x, 0).sway(Channel::turn, 52, -78, stride, phase);
+  const Layer& thigh =
+      t.picture(rig.picture("thigh")).in(hips).at(x, 0).sway(Channel::turn, 52, -78, stride, phase);
   const Layer& knee = t.group().in(thigh).at(0, rig.thigh).animate({Channel::turn, Clock::loop, fold, phase});
   t.picture(rig.picture("shoe")).in(knee).at(0, rig.shin);
   t.picture(rig.picture("shin")).in(knee);

@@ -31,9 +31,16 @@ void addPanel(Timeline& t, const Rival& rival) {
 
   const Layer& panel = t.group().from(enters).with(slideIn(enters, {0, rival.side * 400}, 8));
   const Layer& view = t.group().in(panel).clippedTo(frame);
-  t.clip(ground(rival.opponent)).in(view).at(frame.centre().x - 480, 0).shiftX({{enters, 60}, {t.length(), -60}});
+  t.clip(ground(rival.opponent))
+      .in(view)
+      .at(frame.centre().x - 480, 0)
+      .shiftX({{enters, 60}, {t.length(), -60}});
   t.picture("common/effects/rays").in(view).at(frame.centre()).scaled(1.8F).faded(0.4F).additive().spin(400);
-  const Layer& flung = t.group().in(view).at(feet.x, 300).shiftY({{struck, 0}, {struck + 22, -520}}).turn({{struck, 0}, {struck + 22, 300}});
+  const Layer& flung = t.group()
+                           .in(view)
+                           .at(feet.x, 300)
+                           .shiftY({{struck, 0}, {struck + 22, -520}})
+                           .turn({{struck, 0}, {struck + 22, 300}});
   t.clip(figure)
       .in(flung)
       .at(0, feet.y - 300)
@@ -44,8 +51,12 @@ void addPanel(Timeline& t, const Rival& rival) {
       .at(frame.centre().x, 502)
       .scaled(0.78F)
       .with(stampIn(enters + 8, 4));
-  for (const float edge : {frame.x, frame.right()}) t.fill({edge - 4, 0, 8, frame.height}, palette::ink).in(panel);
-  t.picture("rumika/marks/impact").from(struck).at(feet.x, 300).zoom({{struck, 0.8}, {struck + 4, 2, Ease::out}, {struck + 18, 0, Ease::in}});
+  for (const float edge : {frame.x, frame.right()})
+    t.fill({edge - 4, 0, 8, frame.height}, palette::ink).in(panel);
+  t.picture("rumika/marks/impact")
+      .from(struck)
+      .at(feet.x, 300)
+      .zoom({{struck, 0.8}, {struck + 4, 2, Ease::out}, {struck + 18, 0, Ease::in}});
 }
 
 }  // namespace
@@ -89,7 +100,10 @@ void uphill(Timeline& t) {
         .animate({Channel::x, Clock::loop, {{0, -30}, {20, -300}}, i * 5})
         .animate({Channel::zoom, Clock::loop, {{0, 0.3}, {8, 1.3}, {20, 0}}, i * 5});
   }
-  const Acting dashing{{{"cross", "fierce", "wao"}, "rushing", {}, {"back", "kibari"}, {}, "sprigAlert"}, t.length(), true, true};
+  const Acting dashing{{{"cross", "fierce", "wao"}, "rushing", {}, {"back", "kibari"}, {}, "sprigAlert"},
+                       t.length(),
+                       true,
+                       true};
   t.clip(actor(puppet::rumikaDesign(), dashing))
       .in(feet)
       .scaled(1.35F)
@@ -107,8 +121,10 @@ void rivals(Timeline& t) {
   // clang-format on
 
   // She goes through all three with one flying kick.
-  const Acting kicking{.parts = {{"cross", "fierce", "wao"}, "rushing", {}, {"back", "kibari"}, {"trail", "kick"}, "sprigAlert"},
-                       .carrying = true};
+  const Acting kicking{
+      .parts =
+          {{"cross", "fierce", "wao"}, "rushing", {}, {"back", "kibari"}, {"trail", "kick"}, "sprigAlert"},
+      .carrying = true};
   const Layer& flight = t.group().from(charge).at(0, 300).shiftX({{charge, -200}, {t.length() - 4, 1250}});
   t.picture("common/effects/brush").in(flight).at(-420, 0).scaled(-2, 1.8F).tinted(palette::gold).faded(0.7F);
   t.clip(actor(puppet::rumikaDesign(), kicking)).in(flight).at(30, 140).scaled(1.3F).turned(-16);

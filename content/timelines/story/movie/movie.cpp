@@ -20,10 +20,13 @@ struct Shot {
 /// A shot with a spoken line starts on the frame of its voice cue. The others after frame 416, where the
 /// music starts, are cut to its bars of 91.7 frames.
 constexpr Shot shots[]{
-    {1, morningHarbour}, {63, delivery},   {153, galeStrikes}, {201, lordOfTheGale},
-    {311, tilesLeaveTown}, {357, lastStraw}, {397, shout},       {440, uphill},
-    {599, rivals},       {783, faceOff},   {861, winningTile}, {893, disbelief},
-    {941, served},       {titleAwarded, fourAtTheTable},
+    {1, morningHarbour},   {63, delivery},
+    {153, galeStrikes},    {201, lordOfTheGale},
+    {311, tilesLeaveTown}, {357, lastStraw},
+    {397, shout},          {440, uphill},
+    {599, rivals},         {783, faceOff},
+    {861, winningTile},    {893, disbelief},
+    {941, served},         {titleAwarded, fourAtTheTable},
 };
 
 }  // namespace

@@ -37,7 +37,9 @@ void addTileShower(Timeline& t, Point source, int frame) {
         .at(source)
         .scaled(0.7F)
         .shiftX({{frame, 0}, {t.length(), i * 211 % 1000 - 720, Ease::out}})
-        .shiftY({{frame, 0}, {frame + 20, -140 - i * 53 % 190, Ease::out}, {t.length() + i * 7 % 30, 320, Ease::in}})
+        .shiftY({{frame, 0},
+                 {frame + 20, -140 - i * 53 % 190, Ease::out},
+                 {t.length() + i * 7 % 30, 320, Ease::in}})
         .spin(40 + i * 3);
   }
 }
@@ -54,13 +56,17 @@ void faceOff(Timeline& t) {
   t.picture("common/effects/rays").in(prize).scaled(0.8F).tinted(palette::gold).additive().spin(160);
   t.picture(tile(wonWith)).in(prize);
 
-  const Acting braced{{{"cross", "fierce", "he"}, "kibari", {}, {"gu", "palm"}, {"horse", "horse"}, "sprigAlert"}};
-  const Acting reaching{{{"cross", "fierce", "wao"}, "rushing", {}, {"gu", "flail"}, {"trail", "lift"}, "sprigAlert"}};
-  const Layer& heroine = t.group()
-                             .at(210, 460)
-                             .scaled(1.25F)
-                             .shift({{1, {-240, -300}}, {9, {}, Ease::in}, {leap, {}}, {t.length(), {170, -130}, Ease::out}})
-                             .stretchY({{8, 1.05}, {11, 0.85}, {24, 1, Ease::back}, {leap - 1, 0.88, Ease::in}, {leap + 4, 1.04}});
+  const Acting braced{
+      {{"cross", "fierce", "he"}, "kibari", {}, {"gu", "palm"}, {"horse", "horse"}, "sprigAlert"}};
+  const Acting reaching{
+      {{"cross", "fierce", "wao"}, "rushing", {}, {"gu", "flail"}, {"trail", "lift"}, "sprigAlert"}};
+  const Layer& heroine =
+      t.group()
+          .at(210, 460)
+          .scaled(1.25F)
+          .shift({{1, {-240, -300}}, {9, {}, Ease::in}, {leap, {}}, {t.length(), {170, -130}, Ease::out}})
+          .stretchY(
+              {{8, 1.05}, {11, 0.85}, {24, 1, Ease::back}, {leap - 1, 0.88, Ease::in}, {leap + 4, 1.04}});
   t.clip(actor(puppet::rumikaDesign(), braced)).in(heroine).during(1, leap - 1);
   t.clip(actor(puppet::rumikaDesign(), reaching)).in(heroine).from(leap);
 
@@ -111,32 +117,56 @@ void served(Timeline& t) {
   constexpr Point target{690, 330};
   constexpr Point vanishingPoint{850, 70};
   addGround(t, 4, {{470, 300}, 1.1F}, {{490, 280}, 1.16F}, blow);
-  t.picture("common/effects/rays").at(target).scaled(4).tinted(palette::gold).faded(0.6F).additive().spin(400).with(popIn(blow, 20));
+  t.picture("common/effects/rays")
+      .at(target)
+      .scaled(4)
+      .tinted(palette::gold)
+      .faded(0.6F)
+      .additive()
+      .spin(400)
+      .with(popIn(blow, 20));
 
   addTileShower(t, target, blow);
 
-  const Acting cowering{{{{}, "wide", "henahena", "crack"}, "lowered", "fluster", {"shield", "shield"}, afloat}};
+  const Acting cowering{
+      {{{}, "wide", "henahena", "crack"}, "lowered", "fluster", {"shield", "shield"}, afloat}};
   const Acting struck{{{{}, "hurt", "wao", "crack"}, "yarare", {}, {"flail", "flail"}, {"dangle", "lift"}}};
   const Layer& lord = t.group()
                           .at(target + Point{50, 0})
                           .shift({{blow + 4, {}}, {gone, vanishingPoint - target - Point{50, 0}}})
                           .zoom({{blow + 4, 1}, {gone, 0}})
                           .turn({{blow + 4, 0}, {gone, 900}});
-  t.clip(actor(puppet::ramowDesign(), cowering)).in(lord).during(1, blow - 1).at(0, 140).scaled(-1.3F, 1.3F).with(bob(2, 6));
+  t.clip(actor(puppet::ramowDesign(), cowering))
+      .in(lord)
+      .during(1, blow - 1)
+      .at(0, 140)
+      .scaled(-1.3F, 1.3F)
+      .with(bob(2, 6));
   t.clip(actor(puppet::ramowDesign(), struck)).in(lord).during(blow, gone).at(0, 140).scaled(-1.3F, 1.3F);
-  t.picture("common/effects/spark").at(vanishingPoint).spin(60).zoom({{gone - 4, 0}, {gone + 4, 2.4, Ease::out}, {gone + 20, 0}});
+  t.picture("common/effects/spark")
+      .at(vanishingPoint)
+      .spin(60)
+      .zoom({{gone - 4, 0}, {gone + 4, 2.4, Ease::out}, {gone + 20, 0}});
 
-  const Acting gathering{{{"cross", "fierce", "wao"}, "kibari", {}, {"kibari", "kibari"}, {"horse", "horse"}, "sprigAlert"}, dash};
-  const Acting striking{{{"cross", "fierce", "wao"}, "rushing", {}, {"gu", "thrust"}, {"trail", "horse"}, "sprigAlert"}};
-  const Acting pleased{{{"calm", "toC", "warai"}, "proud", "sparkles", {"Vsign", "hip"}, {"tiptoe", "apart"}, "sprigAlert"}};
-  const Layer& heroine = t.group().at(220, 490).scaled(1.3F).shiftX({{dash - 10, 0}, {blow, 380, Ease::windUp}, {gone, 400, Ease::out}});
+  const Acting gathering{
+      {{"cross", "fierce", "wao"}, "kibari", {}, {"kibari", "kibari"}, {"horse", "horse"}, "sprigAlert"},
+      dash};
+  const Acting striking{
+      {{"cross", "fierce", "wao"}, "rushing", {}, {"gu", "thrust"}, {"trail", "horse"}, "sprigAlert"}};
+  const Acting pleased{
+      {{"calm", "toC", "warai"}, "proud", "sparkles", {"Vsign", "hip"}, {"tiptoe", "apart"}, "sprigAlert"}};
+  const Layer& heroine = t.group().at(220, 490).scaled(1.3F).shiftX(
+      {{dash - 10, 0}, {blow, 380, Ease::windUp}, {gone, 400, Ease::out}});
   t.picture("common/effects/shadow").in(heroine).scaled(0.8F);
   puppet::aura(palette::gold)(t, t.group().in(heroine).during(1, blow));
   t.clip(actor(puppet::rumikaDesign(), gathering)).in(heroine).during(1, dash + 3);
   t.clip(actor(puppet::rumikaDesign(), striking)).in(heroine).during(dash + 4, gone - 1);
   t.clip(actor(puppet::rumikaDesign(), pleased)).in(heroine).from(gone);
 
-  t.picture("rumika/marks/impact").during(blow, blow + 14).at(target).zoom({{blow, 1}, {blow + 4, 2.2, Ease::out}, {blow + 14, 0, Ease::in}});
+  t.picture("rumika/marks/impact")
+      .during(blow, blow + 14)
+      .at(target)
+      .zoom({{blow, 1}, {blow + 4, 2.2, Ease::out}, {blow + 14, 0, Ease::in}});
   addWords(t, "served", {420, 80}, 2).turned(-4).with(popOut(blow + 8));
   addFlash(t, blow);
 }
@@ -160,13 +190,22 @@ void fourAtTheTable(Timeline& t) {
   t.picture("teahouse/ground").in(set).opaque();
   int phase = 0;
   for (const Guest& guest : guests) {
-    t.clip(actor(guest.design, {guest.parts})).in(set).at(guest.feet).scaled(guest.facing * 1.05F, 1.05F).with(bob(4, 46, phase += 23));
+    t.clip(actor(guest.design, {guest.parts}))
+        .in(set)
+        .at(guest.feet)
+        .scaled(guest.facing * 1.05F, 1.05F)
+        .with(bob(4, 46, phase += 23));
   }
   t.picture("movie/props/table").in(set).at(480, 470);
   for (int i = 0; i < 7; ++i) t.picture(anyTile(i)).in(set).at(372 + i * 36, 482).scaled(0.54F);
   t.picture("ramow/sprite/glad").in(set).at(490, 446).scaled(0.9F).with(bob(8, 23)).with(popIn(10));
   // A dark patch for the mangan title to stand on.
-  t.picture("common/effects/brush").at(494, 104).scaled(1.5F, 1.9F).tinted(palette::ink).faded(0.85F).with(slideIn(1, {-800, 0}, 6));
+  t.picture("common/effects/brush")
+      .at(494, 104)
+      .scaled(1.5F, 1.9F)
+      .tinted(palette::ink)
+      .faded(0.85F)
+      .with(slideIn(1, {-800, 0}, 6));
   addFlash(t);
 }
 

@@ -16,7 +16,8 @@ constexpr Point towerTop{784, 60};
 void addOrbit(Timeline& t, const Layer& middle, bool inFront) {
   constexpr int tiles = 14;
   constexpr int period = 112;
-  const Keyframes seen{{0, inFront ? 1 : 0}, {period / 2, inFront ? 0 : 1, Ease::jump}, {period, inFront ? 0 : 1}};
+  const Keyframes seen{
+      {0, inFront ? 1 : 0}, {period / 2, inFront ? 0 : 1, Ease::jump}, {period, inFront ? 0 : 1}};
   for (int i = 0; i < tiles; ++i) {
     const int phase = i * period / tiles;
     t.picture(anyTile(i))
@@ -33,7 +34,12 @@ void addOrbit(Timeline& t, const Layer& middle, bool inFront) {
 void morningHarbour(Timeline& t) {
   const Layer& set = camera(t, {}, {{560, 320}, 1.22F});
   t.picture("harbour/ground").in(set).opaque();
-  t.picture("harbour/props/junk").in(set).at(90, 520).scaled(0.6F).shiftX({{1, 0}, {t.length(), 40}}).with(bob(2, 60));
+  t.picture("harbour/props/junk")
+      .in(set)
+      .at(90, 520)
+      .scaled(0.6F)
+      .shiftX({{1, 0}, {t.length(), 40}})
+      .with(bob(2, 60));
   for (int i = 0; i < 5; ++i) {
     t.picture("harbour/props/gull")
         .at(60 + i * 70, 260 - i * 67 % 130)
@@ -48,19 +54,20 @@ void delivery(Timeline& t) {
   addGround(t, 1, {{370, 330}, 1.35F}, {{590, 330}, 1.35F});
   const Layer& feet = t.group().at(0, 530).shiftX({{1, -60}, {24, 330, Ease::out}, {t.length(), 470}});
   t.picture("common/effects/shadow").in(feet);
-  const Acting cheerful{{{"calm", "toR", "warai"}, "kibari", {}, {"back", "raise"}, {}, "sprigAlert"}, 70, true, true};
+  const Acting cheerful{
+      {{"calm", "toR", "warai"}, "kibari", {}, {"back", "raise"}, {}, "sprigAlert"}, 70, true, true};
   t.clip(actor(puppet::rumikaDesign(), cheerful)).in(feet).scaled(1.4F);
   addWords(t, "delivery", {640, 96}, 4).turned(-4);
 }
 
 void galeStrikes(Timeline& t) {
   constexpr int laugh = 29;
-  addGround(t, 1, {{590, 330}, 1.35F}, {{590, 300}, 1.42F}, 1)
-      .tint({{1, palette::white}, {14, stormLight}});
+  addGround(t, 1, {{590, 330}, 1.35F}, {{590, 300}, 1.42F}, 1).tint({{1, palette::white}, {14, stormLight}});
   const Layer& feet = t.group().at(470, 530).shiftX({{1, 0}, {t.length(), 90, Ease::out}});
   t.picture("common/effects/shadow").in(feet);
-  const Acting startled{.parts = {{"calm", "wide", "wao"}, "yarare", "surprise", {"back", "flail"}, {"apart", "lift"}},
-                        .carrying = true};
+  const Acting startled{
+      .parts = {{"calm", "wide", "wao"}, "yarare", "surprise", {"back", "flail"}, {"apart", "lift"}},
+      .carrying = true};
   t.clip(actor(puppet::rumikaDesign(), startled))
       .in(feet)
       .scaled(1.4F)
@@ -80,7 +87,8 @@ void lordOfTheGale(Timeline& t) {
 
   const puppet::Sides afloat{"dangle", "dangle"};
   const Acting laughing{{{{}, "close", "wao"}, "proud", {}, {"hip", "hip"}, afloat}, boast};
-  const Acting boasting{{{{}, "fierce", "grin"}, "kibari", "lightning", {"raise", "raise"}, afloat}, t.length()};
+  const Acting boasting{{{{}, "fierce", "grin"}, "kibari", "lightning", {"raise", "raise"}, afloat},
+                        t.length()};
   const Layer& figure = t.group().in(lord).scaled(-1.45F, 1.45F);
   t.clip(actor(puppet::ramowDesign(), laughing)).in(figure).during(1, boast - 1).with(bob(3, 12));
   t.clip(actor(puppet::ramowDesign(), boasting)).in(figure).from(boast);
