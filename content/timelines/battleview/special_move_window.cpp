@@ -94,6 +94,10 @@ Timeline specialMoveWindow() {
   const Layer& window =
       t.group().from(2).at(middle).zoom({{1, 0.6}, {opened, 1, Ease::back}}).with(fadeIn(1, 4));
   t.panel("common/panels/wood", {-406, -190, 812, 400}).in(window);
+  for (int index = 0; index < slots; ++index) {
+    const Rect socket{slotArea.x + 2, slotArea.y + 3, slotArea.width - 4, slotArea.height - 6};
+    t.panel("common/panels/pill", socket).in(window).at(layout::specialMoveSlot(index) - middle).faded(0.6F);
+  }
   t.picture("choices/parts/moveTitle").in(window).at(0, -180);
 
   t.clip("ledger", ledger()).onFrame(opened);
