@@ -91,13 +91,12 @@ void endBattle(GameRoot& root, BattleOutcome outcome) {
 
 /// The battle moves on only from the frames of its presentations, so with all of them made afresh nothing
 /// of it is left to act, sound or show.
-void stopPresentations(GameRoot& root) {
+void resetBattleScreen(GameRoot& root) {
   for (Clip* element : std::initializer_list<Clip*>{
            &root.paistage, &root.battleview, &root.lasttumodis, &root.ronactdis, &root.shutterensyutu,
            &root.YAKUMANENSYUTU, &root.tutorialdis, &root.battleOPset}) {
     element->reset();
   }
-  root.storypart.stopAt("nothing");
   root.allbtnnonefunc();
   root.swait = false;
   root.videoWait = VideoWait::none;
@@ -106,9 +105,9 @@ void stopPresentations(GameRoot& root) {
 }  // namespace
 
 void GameRoot::battlesettingfunc() {
+  resetBattleScreen(*this);
   suujisetfunc(*this);
   start(battleOPset);
-  turnOffPlayButtons(*this);
 
   const int opponent = numberOf(taisenTEKI);
   backdrop.stopAt(opponent + 1);
@@ -180,7 +179,8 @@ void GameRoot::nextturnset() {
 
 void GameRoot::gamechudanfunc() {
   bgmplayerfunction(BgmCue::silence);
-  stopPresentations(*this);
+  resetBattleScreen(*this);
+  storypart.stopAt("nothing");
   // Before the main page is built, which shows the level and may raise it.
   if (ruaLV == 0) {
     ruaLV = 1;

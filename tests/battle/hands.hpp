@@ -8,7 +8,7 @@
 /// Ways to end the hand that is waiting for its draw.
 namespace rumika::play {
 
-/// With "3p" it waits on "1p" and "4p" for a straight.
+/// With "3p" it waits on "1p" and "4p" for a straight, worth 2700 by ron without dora.
 inline constexpr std::string_view nearlyReady = "123456789m11s2p";
 
 /// Picks the last tile of a ready hand, and has the opponent answer with `discard`.

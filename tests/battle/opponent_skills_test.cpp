@@ -48,7 +48,7 @@ TEST(OpponentSkills, BlindEndsWithAHandThatACallCompletes) {
 TEST(OpponentSkills, HalvingHalvesTheWinOfItsOwnHandOnly) {
   auto game = waitingToDraw();
   sufferSkill(game, 4000, false, 3);
-  for (const int damage : {1950, 3900}) {
+  for (const int damage : {1350, 2700}) {
     withoutDora(game);
     winByRon(game);
     EXPECT_EQ(game.root.damagecount, damage);

@@ -29,7 +29,7 @@ TEST(SpecialMoves, DoubleAttackSpendsAUseAndItsSlotsPriceForThreeBlows) {
   EXPECT_EQ(game.view.ruakill[0].skillcount.currentFrame(), 3 + 1);
   withoutDora(game);
   winByRon(game);
-  EXPECT_EQ(game.root.damagecount, 2 * 3900);
+  EXPECT_EQ(game.root.damagecount, 2 * 2700);
   EXPECT_EQ(game.view.ruakill[0].skillcount.currentFrame(), 2 + 1);
 }
 

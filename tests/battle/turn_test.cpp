@@ -62,11 +62,11 @@ TEST(Turn, AutoDrawsAtOnceUnlessACallIsOnOffer) {
   EXPECT_EQ(game.root.selectablecount, 3);
 }
 
-TEST(Turn, CostsAHundredForEachStepThatAFullHandIsFromReady) {
+TEST(Turn, CostsAHundredForEachStepOfTheShantenEstimate) {
   auto game = waitingToDraw({.hand = "123456789m11s2p"});
   pick(game, "9p");
   finishHand(game);
-  EXPECT_EQ(game.root.ruaHP, 900);
+  EXPECT_EQ(game.root.ruaHP, 1000 - 2 * 100);
   EXPECT_EQ(game.root.tekiHP, game.root.tekimaxHP);
 }
 

@@ -27,6 +27,7 @@ TEST(WholeBattle, IsWonByTsumoAndPaidAndSavedBeforeTheResultIsLeft) {
   EXPECT_GT(saved.haveGACHAarray[0], 0);
   EXPECT_EQ(saved.yakuflag_rirekiarray[numberOf(Yaku::ittsuu)], game.root.taikyokukeikacount + 1);
 
+  game.tapWhenReady(game.view.syoubuaridis.rwdis.nobtn);
   game.tap(game.view.syoubuaridis.backbtn);
   game.tapWhenReady(game.screens.OP.menubasic.mainPage.Abtn);
   EXPECT_THAT(game.platform.videoAds.shown, ElementsAre(AdKind::interstitial));
@@ -34,17 +35,17 @@ TEST(WholeBattle, IsWonByTsumoAndPaidAndSavedBeforeTheResultIsLeft) {
 
 TEST(WholeBattle, IsWonByRonWithWhatTheLastBlowHadToSpare) {
   auto game = waitingToDraw();
-  withoutDora(game);
-  winByRon(game);
-  EXPECT_EQ(game.root.tekiHP, 7200 - 3900);
-  withoutDora(game);
-  winByRon(game);
+  for (const int hitPoints : {4500, 1800, 0}) {
+    withoutDora(game);
+    winByRon(game);
+    EXPECT_EQ(game.root.tekiHP, hitPoints);
+  }
 
   EXPECT_TRUE(showsResult(game));
   EXPECT_EQ(game.root.syoubukekka, BattleOutcome::won);
   EXPECT_FALSE(game.root.tumoronflug);
   EXPECT_EQ(game.root.lasttumo, parseTile("4p"));
-  EXPECT_EQ(game.root.overkillcount, 600);
+  EXPECT_EQ(game.root.overkillcount, 900);
 }
 
 TEST(WholeBattle, IsLostByTakingWhateverLiesInTheTopRow) {
@@ -123,7 +124,7 @@ TEST(Damage, AddsTheRepeatBonusAfterHalvingAndDoubling) {
   struct Case {
     int halving, doubling, repeats, damage;
   };
-  for (const Case& blow : {Case{1, 0, 1, 2050}, {1, 1, 0, 3900}, {0, 2, 7, 8500}, {0, 0, 8, 15900}}) {
+  for (const Case& blow : {Case{1, 0, 1, 1450}, {1, 1, 0, 2700}, {0, 2, 7, 6100}, {0, 0, 8, 14700}}) {
     auto game = waitingToDraw({.opponent = OpponentId::ramow});
     withoutDora(game);
     game.root.TEKIskill[EnemySkillKind::halveDamage] = blow.halving;

@@ -149,7 +149,8 @@ void finishHand(Table& game, Luck luck) {
 }
 
 bool showsResult(Table& game) {
-  return game.canTouch(game.screens.battleview.syoubuaridis.backbtn);
+  const Clip& board = game.screens.battleview.syoubuaridis;
+  return !board.isAt(1) && !board.isPlaying();
 }
 
 std::vector<int> quotas(const Table& game) {

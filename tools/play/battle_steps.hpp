@@ -51,9 +51,10 @@ void playOnUntil(Table& game, const std::function<bool()>& done, Luck luck = Luc
 /// Plays a full hand on until the win presentation offers its OK.
 void toWinPresentation(Table& game);
 
-/// Plays a full hand on until the next one waits for its first draw, or the result board for its button.
+/// Plays a full hand on until the next one waits for its first draw, or the result is shown.
 void finishHand(Table& game, Luck luck = Luck::hit);
 
+/// Whether the result board has played to its end. The review prompt may cover its buttons.
 bool showsResult(Table& game);
 
 /// The quotas to come, without the filler.
