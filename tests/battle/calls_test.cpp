@@ -116,7 +116,7 @@ TEST(Calls, AFullHandWaitsForItsKanOrTheDraw) {
 }
 
 TEST(Calls, RiichiIsPaidForAndScores) {
-  auto game = waitingToDraw({.hand = nearlyReady});
+  auto game = waitingToDraw({.hand = nearlyReady, .opponent = OpponentId::ramow});
   draw(game);
   game.tapWhenReady(game.board.normadisw.reachbtn);
   EXPECT_EQ(game.root.ruaSKILLP, 0);

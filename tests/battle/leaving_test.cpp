@@ -45,7 +45,7 @@ void expectCleanBattle(BattleTable& game) {
 
 /// Leaves at every few ticks of what `start` sets going, for as long as `ticks`, and fights anew each time.
 void leaveDuring(int ticks, const std::function<void(BattleTable&)>& start) {
-  constexpr int stride = 7;
+  constexpr int stride = 1;
   auto game = waitingToDraw();
   for (int delay = 0; delay <= ticks && !testing::Test::HasFailure(); delay += stride) {
     SCOPED_TRACE(delay);
@@ -90,12 +90,10 @@ TEST(Leaving, DuringTheRoundBannerLeavesNothingBehind) {
 }
 
 TEST(Leaving, AtLevelZeroRaisesTheLevelBeforeTheMainPageSeesItAndShowsNoAdvert) {
-  Table game({.save = saveWith("EXPcount = 1")});
-  toMainPage(game);
-  startFreeBattle(game, OpponentId::bokujin);
-  toDraw(game);
+  auto game = waitingToDraw({.level = 0});
+  game.root.EXPcount = 1;  // Enough for the main page to raise the level by itself.
   game.root.tutorialdis.stopAt(1);
-  game.tap(game.screens.battleview.backbtn);
+  game.tap(game.view.backbtn);
 
   expectQuietMainPage(game);
   EXPECT_EQ(std::pair(game.root.ruaLV, game.root.EXPcount), std::pair(1, 1));

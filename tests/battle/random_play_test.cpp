@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "content/timelines/battle_layout.hpp"
 #include "tests/battle/hands.hpp"
 
 namespace rumika::play {
@@ -10,29 +11,46 @@ class Monkey {
  public:
   Monkey(BattleTable& game, std::uint64_t seed) : game_(game), random_(seed) {}
 
-  /// Lands on a touch area, perhaps wanders to the side, and lifts.
   void touch() {
-    const std::vector<PlacedArea>& areas = game_.finger.survey();
-    Point place = areas[random_.index(static_cast<int>(areas.size()))].area.centre();
-    if (!isAllowed(place)) return;
-    game_.finger.down(place);
-    for (int stride = random_.index(6); stride > 0; --stride) {
-      const float way = random_.oneIn(2) ? 1 : -1;
-      const Point next = place + (random_.oneIn(2) ? Point{way * 72, 0} : Point{0, way * 78});
-      if (isAllowed(next)) game_.finger.moveTo(place = next);
-    }
-    if (isAllowed(place)) {
-      game_.finger.up(place);
+    const bool picking = game_.root.swait && game_.root.tlimitcount < GameRoot::fullHand;
+    if (picking && random_.oneIn(3)) {
+      tryChain();
     } else {
-      game_.finger.cancel();
+      tapSomething();
     }
   }
 
  private:
-  bool isAllowed(Point place) {
-    game_.finger.survey();
-    const Clip* owner = game_.finger.ownerAt(place);
-    return owner != &game_.view.backbtn && owner != &game_.root.qvpush;
+  /// Half its taps are kept off the stage and the hand, whose many areas would crowd out the buttons.
+  void tapSomething() {
+    const bool avoidsTiles = random_.oneIn(2);
+    std::vector<Point> places;
+    for (const auto& [owner, area] : game_.finger.survey()) {
+      const Clip* parent = owner->parent();
+      if (avoidsTiles && (parent == &game_.board || parent == &game_.board.ps.pais)) continue;
+      const Clip* topmost = game_.finger.ownerAt(area.centre());
+      if (topmost == owner && owner != &game_.view.backbtn && owner != &game_.root.qvpush) {
+        places.push_back(area.centre());
+      }
+    }
+    if (!places.empty()) game_.tap(places[random_.index(static_cast<int>(places.size()))]);
+  }
+
+  /// Frees the start of the chain, and wanders over neighbouring tiles.
+  void tryChain() {
+    game_.tap(layout::cancelControl);
+    int cell = random_.index(GameRoot::stageCells);
+    while (!holdsTile(cell)) cell = (cell + 1) % GameRoot::stageCells;
+    game_.finger.down(layout::stageCell(cell));
+    for (int stride = 0; stride < 20 && game_.root.swait; ++stride) {
+      const int next = cell + std::array{-5, -1, 1, 5}[random_.index(4)];
+      if (holdsTile(next)) game_.finger.moveTo(layout::stageCell(cell = next));
+    }
+    game_.finger.up(layout::stageCell(cell));
+  }
+
+  bool holdsTile(int cell) const {
+    return cell >= 0 && cell < GameRoot::stageCells && isTile(game_.root.stagehaiarray[cell]);
   }
 
   BattleTable& game_;
@@ -54,9 +72,9 @@ void expectSoundHand(BattleTable& game) {
 void playAtRandom(BattleTable& game, std::uint64_t seed, const std::function<bool()>& done) {
   Monkey monkey(game, seed);
   for (int touches = 0; !done() && !testing::Test::HasFatalFailure(); ++touches) {
-    ASSERT_LT(touches, 36000) << "the battle is stuck";
+    ASSERT_LT(touches, 15000) << "the battle is stuck";
     monkey.touch();
-    game.tick(3);
+    game.tick(7);
     expectSoundHand(game);
   }
 }
