@@ -7,8 +7,6 @@
 namespace rumika {
 namespace {
 
-constexpr int specialMoveLevel = 2;
-
 int concealedCopies(const GameRoot& root, TileCode code) {
   return isTile(code) ? root.jsmochihaiarray[code] : 0;
 }

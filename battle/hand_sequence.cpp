@@ -9,7 +9,6 @@ namespace {
 /// By opponent, the quota level from which that of the second hand is drawn.
 constexpr std::array startLevels{1, 1, 2, 2, 3};
 
-constexpr int episodesPerChapter = 4;
 constexpr int finalBattleStage = 15;
 
 void suujisetfunc(GameRoot& root) {
@@ -18,7 +17,7 @@ void suujisetfunc(GameRoot& root) {
   root.tekiHP = root.tekimaxHP;
   root.ruaHP = root.ruamaxHP;
   root.ruaSKILLP = root.ruastartSKILLP;
-  root.tekiSKILLP = BattleRecord().tekiSKILLP;
+  root.tekiSKILLP = GameRoot::opponentStartGauge;
   root.RUAskillset = {};
   root.yakumandoneflug = false;
 }
@@ -28,7 +27,7 @@ void battlesuujisetteifunc(GameRoot& root) {
   root.syokinormasetfunc();
   root.tempaiflag = root.agattaflug = root.chomboflug = false;
   root.overkillcount = 0;
-  root.ruairekaeablecount = SkillRecord().ruairekaeablecount;
+  root.ruairekaeablecount = GameRoot::exchangesPerHand;
   root.jaipaifunc();
 }
 

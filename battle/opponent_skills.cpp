@@ -8,7 +8,6 @@ namespace {
 
 constexpr int certainScore = 99;
 constexpr int paidSkillThreshold = 40;
-constexpr int tutorialSkillLevel = 2;
 constexpr int tutorialSkillTurns = 2;
 
 /// What a gauge of at least `gauge` buys, and what it gives for nothing.
@@ -29,7 +28,7 @@ constexpr std::array<SkillGrade, 5> skillGrades{{
 
 bool skillFires(GameRoot& root, int score) {
   if (score == 0 || root.RUAskillset[PlayerSkillKind::seal] > 0) return false;
-  if (root.inTutorial()) return score >= certainScore && root.ruaLV >= tutorialSkillLevel;
+  if (root.inTutorial()) return score >= certainScore && root.ruaLV >= specialMoveLevel;
   return score >= certainScore || root.random.roll(100) <= score;
 }
 

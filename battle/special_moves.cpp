@@ -47,6 +47,7 @@ void totyuunorma1changefunc(GameRoot& root) {
 /// The banner's end gives the turn back, and until then no other action is taken.
 void announceMove(GameRoot& root) {
   turnOffPlayButtons(root);
+  rest(root.battleview.nextnormadis);
   start(root.battleview.ougihatudoudis);
 }
 

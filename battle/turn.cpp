@@ -14,6 +14,8 @@ bool handIsFull(const GameRoot& root) {
 /// attack.
 void judgeFullHand(GameRoot& root) {
   root.allbtnnonefunc();
+  rest(root.battleview.textpannel);
+  rest(root.battleview.nextnormadis);
   root.agaripai_judgefunc();
   if (root.tempaiflag) {
     root.lastTUMOsetfunc();
@@ -57,16 +59,14 @@ void afterCompletingPick(GameRoot& root) {
 }
 
 void afterCall(GameRoot& root) {
-  root.allbtnnonefunc();
-  if (!handIsFull(root)) {
+  if (handIsFull(root)) {
+    root.paistage.ps.stopAt("none");
+    judgeFullHand(root);
+  } else {
+    root.allbtnnonefunc();
     root.kanablejudge(CallCheck::kansOnly);
     root.battleview.tumobtn.turnOn(ButtonCaption::draw);
-    return;
   }
-  rest(root.battleview.textpannel);
-  root.paistage.ps.stopAt("none");
-  judgeFullHand(root);
-  if (root.tempaiflag) rest(root.battleview.nextnormadis);
 }
 
 void openPick(GameRoot& root) {
@@ -118,7 +118,6 @@ void GameRoot::tumobtnpushfunc() {
   if (!tutorial::admitsDraw(*this)) return;
   tutorialdis.stopAt("none");
   if (handIsFull(*this)) {
-    rest(battleview.textpannel);
     judgeFullHand(*this);
   } else {
     openPick(*this);

@@ -7,7 +7,6 @@ namespace {
 
 using Step = TutorialStep;
 
-constexpr int specialMoveLessonLevel = 2;
 constexpr int slotToDiscard = 3;
 
 struct Placement {
@@ -42,7 +41,7 @@ const Lesson& nextLesson(const GameRoot& root) {
     case Step::pickSingle:
       return blockLesson;
     case Step::pickBlock:
-      return root.ruaLV >= specialMoveLessonLevel ? specialMoveLesson : lastLesson;
+      return root.ruaLV >= specialMoveLevel ? specialMoveLesson : lastLesson;
     default:
       return lastLesson;
   }
@@ -139,6 +138,7 @@ void grantDiscardMove(GameRoot& root) {
 void askForDiscard(GameRoot& root) {
   root.tutorialdis.stopAt("s12");
   root.battleview.tumobtn.turnOn(ButtonCaption::draw);
+  root.battleview.nextnormadis.popUp();
 }
 
 }  // namespace rumika::tutorial

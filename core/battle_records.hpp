@@ -11,6 +11,8 @@ namespace rumika {
 
 /// Who fights, and how the battle stands.
 struct BattleRecord {
+  static constexpr int opponentStartGauge = 2000;
+
   OpponentId taisenTEKI = OpponentId::bokujin;
   int storyselected = 0;       ///< The story stage, 1 to 16; 0 in a free battle.
   int taikyokukeikacount = 0;  ///< Hands played before this one.
@@ -18,7 +20,7 @@ struct BattleRecord {
   int tekiHP = 0;
   int tekimaxHP = 0;
   int ruaSKILLP = 0;
-  int tekiSKILLP = 2000;
+  int tekiSKILLP = opponentStartGauge;
   int damagecount = 0;      ///< Of the latest blow, whoever took it.
   bool agattaflug = false;  ///< This hand was won on the last draw.
   bool chomboflug = false;  ///< This hand was completed without a yaku.
@@ -83,10 +85,12 @@ struct LastDrawRecord {
 
 /// The opponent's skills and the heroine's special moves that are in force.
 struct SkillRecord {
+  static constexpr int exchangesPerHand = 2;
+
   CountsBy<EnemySkillKind, 13> TEKIskill{};     ///< Turns left.
   int mekakushiLINE = 0;                        ///< The row that the blind covers; 0 for none.
   CountsBy<PlayerSkillKind, 13> RUAskillset{};  ///< Charges armed.
-  int ruairekaeablecount = 2;                   ///< Tile exchanges left in this hand.
+  int ruairekaeablecount = exchangesPerHand;                   ///< Tile exchanges left in this hand.
   int skilldonecount = 0;                       ///< Special moves made in this battle.
 };
 

@@ -11,6 +11,8 @@ inline constexpr int storyStageCount = 16;
 inline constexpr int maxSkillPoints = 8000;
 inline constexpr int skillPointsPerLevel = 2000;
 inline constexpr int riichiCost = 2000;
+/// From this level on the heroine has special moves, and the tutorial teaches them.
+inline constexpr int specialMoveLevel = 2;
 
 /// The level that a skill gauge shows, 1 to 5.
 constexpr int skillLevel(int points) {

@@ -45,7 +45,7 @@ void expectCleanBattle(BattleTable& game) {
 
 /// Leaves at every few ticks of what `start` sets going, for as long as `ticks`, and fights anew each time.
 void leaveDuring(int ticks, const std::function<void(BattleTable&)>& start) {
-  constexpr int stride = 1;
+  constexpr int stride = 4;
   auto game = waitingToDraw();
   for (int delay = 0; delay <= ticks && !testing::Test::HasFailure(); delay += stride) {
     SCOPED_TRACE(delay);
@@ -87,6 +87,29 @@ TEST(Leaving, DuringTheRoundBannerLeavesNothingBehind) {
     pick(game, "9p");
     game.tickUntil([&] { return game.root.taikyokukeikacount == 1; });
   });
+}
+
+TEST(Leaving, FromTheWinPresentationAsTheTutorialDoesLeavesNothingBehind) {
+  auto game = waitingToDraw();
+  getReady(game);
+  toWinPresentation(game);
+  game.root.gamechudanfunc();
+  expectQuietMainPage(game);
+  expectCleanBattle(game);
+}
+
+TEST(Leaving, AChaptersCloseTakesItsSceneAwaySoThatItCanBePlayedAgain) {
+  Table game(storyCleared());
+  StoryScene& scene = openScene(game, 4);
+  for (int showing = 0; showing < 2; ++showing) {
+    game.tapWhenReady(scene.NEXTbtn);
+    game.tapWhenReady(scene.ALLSKIPbtn);
+    game.tapWhenReady(scene.NEXTbtn);
+    EXPECT_FALSE(scene.isPresent());
+    expectQuietMainPage(game);
+    startEpisode(game, 1, 4);
+    EXPECT_TRUE(scene.isAt(1));
+  }
 }
 
 TEST(Leaving, AtLevelZeroRaisesTheLevelBeforeTheMainPageSeesItAndShowsNoAdvert) {

@@ -1,4 +1,5 @@
 #include "tests/battle/hands.hpp"
+#include "tools/play/story_steps.hpp"
 
 namespace rumika::play {
 namespace {
@@ -118,6 +119,20 @@ TEST(WholeBattle, GoesOnAfterTheYakumanCutIn) {
   finishHand(game);
   EXPECT_TRUE(game.root.yakumandoneflug);
   EXPECT_EQ(game.root.syoubukekka, BattleOutcome::won);
+}
+
+TEST(WholeBattle, OfAStoryStageTakesThatStagesHitPoints) {
+  Table game(storyCleared());
+  StoryScene& scene = openScene(game, 15);
+  game.tapWhenReady(scene.NEXTbtn);
+  game.tapWhenReady(scene.ALLSKIPbtn);
+  game.tickUntil([&] { return game.root.storypart.isAt("nothing"); });
+  toDraw(game);
+  EXPECT_EQ(game.root.tekiHP, 96000);
+
+  game.root.tekiHP = 100;
+  winByRon(game);
+  EXPECT_TRUE(game.screens.battleview.SDensyutu.SDteki().isAt("naki2"));
 }
 
 TEST(Damage, AddsTheRepeatBonusAfterHalvingAndDoubling) {
