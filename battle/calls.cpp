@@ -73,7 +73,7 @@ void layMeld(GameRoot& root, int slot, MeldKind kind, TileCode code) {
                                         : root.chieasitapai;
   tiles[slot] = code;
   root.furostarray[slot] = kind;
-  // A chi must not hide the mark of a pon on the same tile, or the pon would score as concealed.
+  // A chi does not hide the mark of a pon on the same tile.
   MeldKind& mark = root.furo_done_haiarray[code];
   if (kind != MeldKind::chi || mark == MeldKind::none) mark = kind;
   if (isKan(kind)) ++root.kanncount;

@@ -1,6 +1,7 @@
 #include "battle/battle_screen.hpp"
 #include "battle/tutorial_script.hpp"
 #include "boards/last_tumo_scene.hpp"
+#include "content/text/story/script.hpp"
 #include "menu/opening_holder.hpp"
 
 namespace rumika {
@@ -12,8 +13,8 @@ constexpr std::array startLevels{1, 1, 2, 2, 3};
 constexpr int finalBattleStage = 15;
 
 void suujisetfunc(GameRoot& root) {
-  const int episode = root.storyselected % episodesPerChapter;
-  root.tekimaxHP = GameRoot::tekiHParray[numberOf(root.taisenTEKI) * episodesPerChapter + episode];
+  const int episode = root.storyselected % texts::episodesPerChapter;
+  root.tekimaxHP = GameRoot::tekiHParray[numberOf(root.taisenTEKI) * texts::episodesPerChapter + episode];
   root.tekiHP = root.tekimaxHP;
   root.ruaHP = root.ruamaxHP;
   root.ruaSKILLP = root.ruastartSKILLP;
@@ -179,7 +180,7 @@ void GameRoot::nextturnset() {
 void GameRoot::gamechudanfunc() {
   bgmplayerfunction(BgmCue::silence);
   resetBattleScreen(*this);
-  storypart.stopAt("nothing");
+  storypart.stopAt("nothing");  // So that a chapter's close can be opened afresh.
   // Before the main page is built, which shows the level and may raise it.
   if (ruaLV == 0) {
     ruaLV = 1;

@@ -90,7 +90,7 @@ struct SkillRecord {
   CountsBy<EnemySkillKind, 13> TEKIskill{};     ///< Turns left.
   int mekakushiLINE = 0;                        ///< The row that the blind covers; 0 for none.
   CountsBy<PlayerSkillKind, 13> RUAskillset{};  ///< Charges armed.
-  int ruairekaeablecount = exchangesPerHand;                   ///< Tile exchanges left in this hand.
+  int ruairekaeablecount = exchangesPerHand;    ///< Tile exchanges left in this hand.
   int skilldonecount = 0;                       ///< Special moves made in this battle.
 };
 

@@ -28,7 +28,7 @@ struct MeldSlots {
   std::array<ChiPlace, meldSlotCount> chieastatespai{};
   int furocount = 0;  ///< The next free slot.
   int kanncount = 0;
-  /// The latest call made on each tile code in this hand.
+  /// The call made on each tile code in this hand; a pon or kan counts before a chi.
   std::array<MeldKind, tile::kinds + 1> furo_done_haiarray{};
 
   /// The tile of a pon or kan, the lowest tile of a chi, or `tile::none` for an empty slot.

@@ -28,7 +28,7 @@ StoryScene::StoryScene(Clip& box, int stage)
 
   if (texts::closesChapter(stage)) {
     on("endpoint", [this] { closeChapter(); });
-    on(timeline().length(), [this] { returnToMenu(); });
+    on(timeline().length(), [this] { root().gamechudanfunc(); });
   } else {
     on("endpoint", [this] { startBattle(); });
   }
@@ -69,12 +69,6 @@ void StoryScene::closeChapter() {
   fuki.stopAt("none");
   ALLSKIPbtn.turnOff();
   pose({{"Vsign"}, {"none"}});
-}
-
-// Emptying the box lets the same episode be opened afresh, since a move to the label shown does nothing.
-void StoryScene::returnToMenu() {
-  root().gamechudanfunc();
-  root().storypart.stopAt("nothing");
 }
 
 void StoryScene::pose(const texts::Poses& poses) {

@@ -30,7 +30,6 @@ class StoryScene : public GameClip {
   void skipbtnclick();
   void startBattle();
   void closeChapter();
-  void returnToMenu();
   void pose(const texts::Poses& poses);
 
   int stage_;

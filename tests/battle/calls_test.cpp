@@ -66,6 +66,7 @@ TEST(Calls, AChiOnThePonnedTileLeavesThePonOpen) {
   game.tap(game.view.ponbtn);
   playTurn(game, "1z", "5m");
   game.tap(game.view.chiebtn);
+  EXPECT_EQ(game.root.furo_done_haiarray[parseTile("5m")], MeldKind::pon);
   finishHand(game);
   EXPECT_EQ(game.root.yakuflag_rirekiarray[numberOf(Yaku::sanankou)], 0);
   EXPECT_EQ(game.root.ruaSKILLP, 0);  // Without that yaku the win is a penalty.

@@ -30,8 +30,9 @@ void expectCleanBattle(BattleTable& game) {
   startFreeBattle(game, OpponentId::saru);
   toDraw(game);
   const GameRoot& root = game.root;
-  EXPECT_EQ(std::tuple(root.ruaHP, root.tekiHP, root.ruaSKILLP, root.tekiSKILLP, root.tlimitcount, root.ba_kaze),
-            std::tuple(1000, 18000, 2000, 2000, 0, 0));
+  EXPECT_EQ(
+      std::tuple(root.ruaHP, root.tekiHP, root.ruaSKILLP, root.tekiSKILLP, root.tlimitcount, root.ba_kaze),
+      std::tuple(1000, 18000, 2000, 2000, 0, 0));
   EXPECT_FALSE(root.swait || root.reachkaketa);
   EXPECT_THAT(root.tekisutepaipai, Each(tile::none));
   EXPECT_THAT(root.TEKIskill, Each(0));

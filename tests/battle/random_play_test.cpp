@@ -82,7 +82,8 @@ void playAtRandom(BattleTable& game, std::uint64_t seed, const std::function<boo
 TEST(RandomPlay, NeverCorruptsAHandOrStallsABattle) {
   for (int seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE(seed);
-    auto game = waitingToDraw({.opponent = static_cast<OpponentId>(seed % 4 + 1), .seed = std::uint64_t(seed)});
+    auto game =
+        waitingToDraw({.opponent = static_cast<OpponentId>(seed % 4 + 1), .seed = std::uint64_t(seed)});
     game.root.RUAALLskillcount.fill(99);
     game.root.RUAALLskillselected.fill(seed / 2 % 4);
     playAtRandom(game, seed, [&] {

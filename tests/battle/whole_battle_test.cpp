@@ -28,8 +28,7 @@ TEST(WholeBattle, IsWonByTsumoAndPaidAndSavedBeforeTheResultIsLeft) {
   EXPECT_GT(saved.haveGACHAarray[0], 0);
   EXPECT_EQ(saved.yakuflag_rirekiarray[numberOf(Yaku::ittsuu)], game.root.taikyokukeikacount + 1);
 
-  game.tapWhenReady(game.view.syoubuaridis.rwdis.nobtn);
-  game.tap(game.view.syoubuaridis.backbtn);
+  leaveResult(game);
   game.tapWhenReady(game.screens.OP.menubasic.mainPage.Abtn);
   EXPECT_THAT(game.platform.videoAds.shown, ElementsAre(AdKind::interstitial));
 }

@@ -17,15 +17,8 @@ TEST(NewPlayer, KeepsEverythingEarnedOverARestart) {
     ASSERT_LT(battles, 50);
     startFreeBattle(game, OpponentId::yumcha);
     toDraw(game);
-    Button& noReview = battle.syoubuaridis.rwdis.nobtn;
-    while (!showsResult(game)) {
-      getReady(game);
-      playOnUntil(game, [&] {
-        if (game.canTouch(noReview)) game.tap(noReview);
-        return showsResult(game) || (game.root.tlimitcount == 0 && game.canTouch(battle.tumobtn));
-      });
-    }
-    follow(game, battle.syoubuaridis.backbtn);
+    while (!showsResult(game)) winByTsumo(game);
+    leaveResult(game);
   }
   openCapsule(game);
   follow(game, menu.mainPage.gachagamen.Ebtn);

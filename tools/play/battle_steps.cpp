@@ -153,6 +153,12 @@ bool showsResult(Table& game) {
   return !board.isAt(1) && !board.isPlaying();
 }
 
+void leaveResult(Table& game) {
+  BattleResultBoard& board = game.screens.battleview.syoubuaridis;
+  if (!board.rwdis.isAt(1)) game.tapWhenReady(board.rwdis.nobtn);
+  follow(game, board.backbtn);
+}
+
 std::vector<int> quotas(const Table& game) {
   const std::vector<int>& queue = game.root.tumonorma;
   return {queue.begin(), std::find(queue.begin(), queue.end(), GameRoot::noQuota)};

@@ -57,6 +57,9 @@ void finishHand(Table& game, Luck luck = Luck::hit);
 /// Whether the result board has played to its end. The review prompt may cover its buttons.
 bool showsResult(Table& game);
 
+/// From the result board to the main page, declining the review if it is asked for.
+void leaveResult(Table& game);
+
 /// The quotas to come, without the filler.
 std::vector<int> quotas(const Table& game);
 
