@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
+#include <map>
+#include <vector>
 
 #include "platform/gl/page_cache.hpp"
 #include "platform/services/device.hpp"
@@ -14,10 +17,15 @@ class PageFiles final : public PageSource {
 
   /// Premultiplied.
   Bitmap read(int page) const;
+
+  void request(int page) override;
+  /// Waits for the page, so it never returns false.
   bool upload(int page) override;
 
  private:
   std::filesystem::path folder_;
+  /// A page and its mipmaps, which are far quicker to make here than in a driver without a graphics card.
+  std::map<int, std::future<std::vector<Bitmap>>> decoding_;
 };
 
 }  // namespace rumika

@@ -2,13 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 #include "platform/display/atlas.hpp"
 
 namespace rumika {
 namespace {
-
-/// The baker pads pictures enough for two halvings.
-constexpr int smallestMipmap = 2;
 
 std::size_t textureBytes(const AtlasPage& page) {
   const std::size_t full = static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * 4;
@@ -27,18 +26,20 @@ PageCache::~PageCache() {
 
 bool PageCache::load(const DrawList& list) {
   ++now_;
-  for (const Quad& quad : list) slots_[static_cast<std::size_t>(quad.page)].lastUse = now_;
-
-  bool complete = true;
-  int page = 0;
-  for (Slot& slot : slots_) {
-    if (slot.lastUse == now_ && slot.texture == 0) complete = fill(slot, page) && complete;
-    ++page;
+  missing_.clear();
+  for (const Quad& quad : list) {
+    Slot& slot = slots_[static_cast<std::size_t>(quad.page)];
+    if (std::exchange(slot.lastUse, now_) != now_ && slot.texture == 0) missing_.push_back(quad.page);
   }
+
+  for (const int page : missing_) source_.request(page);
+  bool complete = true;
+  for (const int page : missing_) complete = fill(page) && complete;
   return complete;
 }
 
-bool PageCache::fill(Slot& slot, int page) {
+bool PageCache::fill(int page) {
+  Slot& slot = slots_[static_cast<std::size_t>(page)];
   makeRoom(slot.bytes);
   glGenTextures(1, &slot.texture);
   glBindTexture(GL_TEXTURE_2D, slot.texture);
@@ -50,8 +51,7 @@ bool PageCache::fill(Slot& slot, int page) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestMipmap);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, PageSource::smallestMipmap);
   return true;
 }
 

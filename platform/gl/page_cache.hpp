@@ -11,9 +11,15 @@ namespace rumika {
 /// Where a back end gets the pixels of the atlas.
 class PageSource {
  public:
+  /// The baker pads pictures enough for two halvings.
+  static constexpr int smallestMipmap = 2;
+
   virtual ~PageSource() = default;
 
-  /// Gives the bound texture the page's premultiplied pixels. False when they have yet to arrive.
+  /// Starts decoding the page in the background, unless that has begun.
+  virtual void request(int page) = 0;
+
+  /// Gives the bound texture a requested page, premultiplied, and its mipmaps. False when it has yet to arrive.
   virtual bool upload(int page) = 0;
 };
 
@@ -41,13 +47,14 @@ class PageCache {
     std::uint64_t lastUse = 0;
   };
 
-  bool fill(Slot& slot, int page);
+  bool fill(int page);
   void makeRoom(std::size_t bytes);
   void drop(Slot& slot);
 
   PageSource& source_;
   std::size_t budget_;
   std::vector<Slot> slots_;
+  std::vector<int> missing_;
   std::size_t bytesHeld_ = 0;
   std::uint64_t now_ = 0;
 };

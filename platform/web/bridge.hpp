@@ -6,6 +6,7 @@
 // A text that comes back is the caller's to free.
 extern "C" {
 
+void pageRequestPicture(const char* file);
 bool pageUploadPicture(const char* file);
 
 void pageMixAudio();

@@ -1,5 +1,6 @@
 // Linked into the program: defines the functions of bridge.hpp over the services that site/main.js passes in.
 mergeInto(LibraryManager.library, {
+  pageRequestPicture: function (file) { Module['pictures'].request(UTF8ToString(file)); },
   pageUploadPicture: function (file) { return Module['pictures'].upload(UTF8ToString(file), GLctx); },
 
   pageMixAudio: function () { Module['sound'].mixWithOtherApps(); },

@@ -15,6 +15,10 @@ std::string take(char* text) {
   return Owned<char, std::free>(text).get();
 }
 
+std::string fileOf(int page) {
+  return std::string(atlas::pages()[static_cast<std::size_t>(page)].file);
+}
+
 int createContext() {
   EmscriptenWebGLContextAttributes wanted;
   emscripten_webgl_init_context_attributes(&wanted);
@@ -33,8 +37,12 @@ bool Browser::openCanvas() {
   return true;
 }
 
+void Browser::request(int page) {
+  pageRequestPicture(fileOf(page).c_str());
+}
+
 bool Browser::upload(int page) {
-  return pageUploadPicture(std::string(atlas::pages()[static_cast<std::size_t>(page)].file).c_str());
+  return pageUploadPicture(fileOf(page).c_str());
 }
 
 void Browser::mixWithOtherApps() {

@@ -35,6 +35,7 @@ class Browser final : public Audio, public Device, public ShareSheet, public Sto
   void setAside(std::string_view text) override;
 
  private:
+  void request(int page) override;
   bool upload(int page) override;
 
   int context_ = 0;

@@ -101,6 +101,29 @@ test('a hidden page pauses the game and its sound, and a lost context comes back
   phone.assertNoFaults();
 });
 
+test('a share waits for the finger, and is a download where there is no share sheet', async t => {
+  const phone = await Phone.take(t);
+  await phone.load();
+  await phone.tick(introTicks);
+  await phone.screenshot('title');
+
+  const download = phone.page.waitForEvent('download');
+  await phone.tap(titleShareButton);
+  await phone.tick(30);
+  const png = readFileSync(await (await download).path());
+  assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [960, 580]);
+  await phone.tick(30);
+  await phone.screenshot('shared');
+
+  await phone.page.evaluate(() => Object.assign(navigator, {canShare: () => true, share: async content => (window.shared = content)}));
+  await phone.touch('touchStart', titleShareButton);
+  await phone.tick(30);
+  assert.equal(await phone.page.evaluate(() => window.shared), undefined);
+  await phone.touch('touchEnd');
+  assert.match(await phone.page.evaluate(() => `${shared.files[0].type} ${shared.text}`), /^image\/png 【格闘.*\nhttps:/);
+  phone.assertNoFaults();
+});
+
 test('a file that fails gets a message, and can be tried again', async t => {
   const phone = await Phone.take(t);
   for (const file of ['main.js', 'sound.js', 'files.json', 'rumika.js', 'rumika.wasm', 'common-0.webp']) {

@@ -10,14 +10,18 @@ export class Pictures {
     this.#files = files;
   }
 
+  request(file) {
+    if (!this.#bitmaps.has(file)) this.#decode(file).catch(() => giveUp('file'));
+  }
+
   /** Fills the bound texture, or returns false: ask again later. */
   upload(file, gl) {
-    if (!this.#bitmaps.has(file)) this.#decode(file).catch(() => giveUp('file'));
     const bitmap = this.#bitmaps.get(file);
     if (!bitmap) return false;
 
     gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
     gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA8, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+    gl.generateMipmap(gl.TEXTURE_2D);
     bitmap.close();
     this.#bitmaps.delete(file);
     return true;

@@ -24,6 +24,7 @@ Quad quadOf(const Sprite& sprite, Rect to, std::array<std::uint8_t, 4> rgba = {2
 
 /// Pages from the disk, which can be held back as if they were still on their way.
 struct Pages final : PageSource {
+  void request(int page) override { files.request(page); }
   bool upload(int page) override {
     if (arrived) uploads.push_back(page);
     return arrived && files.upload(page);
@@ -46,6 +47,19 @@ TEST_F(RendererTest, FillsToTheEdgeCoversAndAddsLight) {
                       quadOf(white, {0, 0, 1, 1}, {0, 50, 0, 0})};
   EXPECT_THAT(Renderer(pages).capture(list, {2, 2}).pixels,
               ElementsAre(200, 50, 0, 255, 0, 0, 100, 255, 0, 0, 0, 255, 0, 0, 100, 255));
+}
+
+TEST_F(RendererTest, APictureDrawnSmallKeepsItsBrightnessWhereverItFalls) {
+  Renderer renderer(pages);
+  const Sprite& fineStrokes = atlas::findGlyph(U'#')->sprite;
+  const auto brightness = [&](float size, float shift) {
+    const Bitmap drawn = renderer.capture({quadOf(fineStrokes, {1 + shift, 1 + shift, size, size})}, {64, 64});
+    double sum = 0;
+    for (std::size_t red = 0; red < drawn.pixels.size(); red += 4) sum += drawn.pixels[red];
+    return sum / size / size;
+  };
+  const double full = brightness(48, 0);
+  for (const float shift : {0.0F, 0.2F, 0.4F, 0.6F, 0.8F}) EXPECT_NEAR(brightness(7, shift), full, full * 0.06);
 }
 
 TEST_F(RendererTest, WaitsForAPageThatHasNotArrived) {
