@@ -9,25 +9,6 @@
 #include "platform/display/atlas.hpp"
 
 namespace rumika {
-namespace {
-
-/// The sides of a page are multiples of four.
-Bitmap halved(const Bitmap& full) {
-  Bitmap half{full.width / 2, full.height / 2, std::vector<std::uint8_t>(full.pixels.size() / 4)};
-  const int stride = full.width * 4;
-  const std::uint8_t* from = full.pixels.data();
-  std::uint8_t* to = half.pixels.data();
-  for (int y = 0; y < half.height; ++y, from += stride) {
-    for (int x = 0; x < half.width; ++x, from += 4) {
-      for (int channel = 0; channel < 4; ++channel, ++from) {
-        *to++ = static_cast<std::uint8_t>((from[0] + from[4] + from[stride] + from[stride + 4] + 2) / 4);
-      }
-    }
-  }
-  return half;
-}
-
-}  // namespace
 
 PageFiles::PageFiles(std::filesystem::path folder) : folder_(std::move(folder)) {
   for (const AtlasPage& page : atlas::pages()) {
@@ -54,20 +35,13 @@ Bitmap PageFiles::read(int page) const {
 }
 
 void PageFiles::request(int page) {
-  if (decoding_.contains(page)) return;
-  decoding_[page] = std::async(std::launch::async, [this, page] {
-    std::vector<Bitmap> levels;
-    levels.push_back(read(page));
-    for (int level = 1; level <= smallestMipmap; ++level) levels.push_back(halved(levels.back()));
-    return levels;
-  });
+  if (!decoding_.contains(page))
+    decoding_[page] = std::async(std::launch::async, &PageFiles::read, this, page);
 }
 
 bool PageFiles::upload(int page) {
-  int level = 0;
-  for (const auto& [width, height, pixels] : decoding_.extract(page).mapped().get()) {
-    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  }
+  const auto [width, height, pixels] = decoding_.extract(page).mapped().get();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return true;
 }
 

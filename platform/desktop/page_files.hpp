@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <future>
 #include <map>
-#include <vector>
 
 #include "platform/gl/page_cache.hpp"
 #include "platform/services/device.hpp"
@@ -24,8 +23,7 @@ class PageFiles final : public PageSource {
 
  private:
   std::filesystem::path folder_;
-  /// A page and its mipmaps, which are far quicker to make here than in a driver without a graphics card.
-  std::map<int, std::future<std::vector<Bitmap>>> decoding_;
+  std::map<int, std::future<Bitmap>> decoding_;
 };
 
 }  // namespace rumika

@@ -4,17 +4,11 @@
 
 #include <utility>
 
-#include "platform/display/atlas.hpp"
-
 namespace rumika {
-namespace {
 
 std::size_t textureBytes(const AtlasPage& page) {
-  const std::size_t full = static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * 4;
-  return full + full / 4 + full / 16;
+  return static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * 4;
 }
-
-}  // namespace
 
 PageCache::PageCache(PageSource& source, std::size_t budget) : source_(source), budget_(budget) {
   for (const AtlasPage& page : atlas::pages()) slots_.push_back({.bytes = textureBytes(page)});
@@ -50,8 +44,7 @@ bool PageCache::fill(int page) {
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, PageSource::smallestMipmap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   return true;
 }
 

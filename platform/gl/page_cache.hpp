@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/display/atlas.hpp"
 #include "platform/display/draw_list.hpp"
 
 namespace rumika {
@@ -11,17 +12,17 @@ namespace rumika {
 /// Where a back end gets the pixels of the atlas.
 class PageSource {
  public:
-  /// The baker pads pictures enough for two halvings.
-  static constexpr int smallestMipmap = 2;
-
   virtual ~PageSource() = default;
 
   /// Starts decoding the page in the background, unless that has begun.
   virtual void request(int page) = 0;
 
-  /// Gives the bound texture a requested page, premultiplied, and its mipmaps. False when it has yet to arrive.
+  /// Gives the bound texture a requested page, premultiplied. False when it has yet to arrive.
   virtual bool upload(int page) = 0;
 };
+
+/// What a page takes up as a texture.
+std::size_t textureBytes(const AtlasPage& page);
 
 /// Holds as textures the atlas pages that were drawn most recently.
 class PageCache {
@@ -38,7 +39,6 @@ class PageCache {
 
   /// Zero for a page that is not held.
   unsigned texture(int page) const { return slots_[static_cast<std::size_t>(page)].texture; }
-  std::size_t bytesHeld() const { return bytesHeld_; }
 
  private:
   struct Slot {

@@ -19,16 +19,29 @@ void main() {
   tint = rgba;
 })";
 
-// The bias keeps to a mipmap until it is reduced by half, all that bilinear filtering bears without shimmer,
-// so pictures stay as sharp as they can.
+// One bilinear sample covers two texels each way. A picture that is reduced further would shimmer, so it gets
+// a grid of samples across the pixel; mipmaps would do as much for a third more memory. The grid stays within
+// the four texels of padding that the baker leaves.
 constexpr const char* fragmentShader = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D page;
-in highp vec2 source;
+in vec2 source;
 in vec4 tint;
 out vec4 colour;
 void main() {
-  colour = texture(page, source, -0.6) * tint;
+  vec2 size = vec2(textureSize(page, 0));
+  vec2 dx = dFdx(source), dy = dFdy(source);
+  vec2 texels = min(sqrt(dx * dx + dy * dy) * size, 8.0);
+  vec2 count = max(ceil(texels / 2.0 - 0.1), 1.0);
+  vec2 pitch = texels / size / count;
+  vec2 first = source - pitch * (count - 1.0) / 2.0;
+
+  vec4 sum = vec4(0.0);
+  for (float n = 0.0; n < count.x * count.y; ++n) {
+    float row = floor((n + 0.5) / count.x);
+    sum += textureLod(page, first + pitch * vec2(n - row * count.x, row), 0.0);
+  }
+  colour = sum / (count.x * count.y) * tint;
 })";
 
 constexpr std::size_t triangleCorners[] = {0, 1, 2, 0, 2, 3};

@@ -20,8 +20,6 @@ class Renderer {
   /// Draws off the screen, and reads the pixels back.
   Bitmap capture(const DrawList& list, const View& view);
 
-  std::size_t textureBytes() const { return pages_.bytesHeld(); }
-
  private:
   struct Corner {
     Vertex vertex;

@@ -7,6 +7,8 @@ import {Phone, site} from './phone.js';
 
 const makerButton = [86, 611];
 const bareBand = [860, 611];
+const titleShareButton = [910, 50];
+const introTicks = 400;
 
 const filesUnder = folder => readdirSync(folder).flatMap(name =>
   statSync(folder + name).isDirectory() ? filesUnder(`${folder}${name}/`) : folder + name);

@@ -8,7 +8,7 @@
 namespace rumika::baker {
 namespace {
 
-/// Cells lie on a grid of this many pixels, one texel of the smallest mipmap, and have one step of padding.
+/// Cells lie on a grid of this many pixels, and have one step of padding.
 constexpr int step = 4;
 constexpr int pageSteps = 2048 / step;
 constexpr int smallestBackground = 512 * 512;
@@ -41,17 +41,6 @@ class Skyline {
   std::vector<int> depths_;
 };
 
-/// Wide enough for a roughly square page.
-int columnsFor(const std::vector<const Drawing*>& drawings) {
-  int widest = 0;
-  double area = 0;
-  for (const Drawing* drawing : drawings) {
-    widest = std::max(widest, steps(drawing->image.width()));
-    area += steps(drawing->image.width()) * steps(drawing->image.height());
-  }
-  return std::clamp(static_cast<int>(std::sqrt(area * 1.5)), widest, pageSteps);
-}
-
 /// Puts the tallest first, which packs well. Where one page cannot hold them all, the largest go last, so
 /// that the many small pictures that are drawn in turn share a page.
 void orderForPage(std::vector<const Drawing*>& drawings) {
@@ -70,9 +59,9 @@ void orderForPage(std::vector<const Drawing*>& drawings) {
 }
 
 /// Moves all that fits from `waiting` to a new page.
-PackedPage fillPage(std::vector<const Drawing*>& waiting) {
+PackedPage fillPage(std::vector<const Drawing*>& waiting, int columns) {
   PackedPage page;
-  Skyline skyline(columnsFor(waiting));
+  Skyline skyline(columns);
   std::vector<const Drawing*> left;
   for (const Drawing* drawing : waiting) {
     const auto cell = skyline.take(steps(drawing->image.width()), steps(drawing->image.height()));
@@ -86,6 +75,18 @@ PackedPage fillPage(std::vector<const Drawing*>& waiting) {
   }
   waiting = std::move(left);
   return page;
+}
+
+/// Fills a whole page, unless all that is waiting fits on less: then it finds the width that wastes least.
+PackedPage fillTightly(std::vector<const Drawing*>& waiting) {
+  const std::vector<const Drawing*> all = waiting;
+  PackedPage best = fillPage(waiting, pageSteps);
+  for (int columns = pageSteps - 4; waiting.empty() && columns > 0; columns -= 4) {
+    std::vector<const Drawing*> left = all;
+    PackedPage page = fillPage(left, columns);
+    if (left.empty() && page.width * page.height < best.width * best.height) best = std::move(page);
+  }
+  return best;
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ std::vector<PackedPage> pack(const std::vector<Drawing>& drawings) {
     }
     if (image.width() * image.height() >= smallestBackground && image.opaque()) {
       std::vector alone{&drawing};
-      pages.push_back(fillPage(alone));
+      pages.push_back(fillPage(alone, pageSteps));
     } else {
       sprites.push_back(&drawing);
     }
@@ -118,7 +119,7 @@ std::vector<PackedPage> pack(const std::vector<Drawing>& drawings) {
 
   while (!sprites.empty()) {
     orderForPage(sprites);
-    pages.push_back(fillPage(sprites));
+    pages.push_back(fillTightly(sprites));
   }
   return pages;
 }

@@ -22,8 +22,8 @@ struct PackedPage {
 };
 
 /// Lays the drawings out on as few and as small pages as it can, each padded with its own edge so that no
-/// neighbour shows when a page is sampled at down to a quarter of its size. A large opaque picture, a
-/// background, has a page to itself, which is then held only while it is shown.
+/// neighbour shows when it is drawn small. A large opaque picture, a background, has a page to itself, which
+/// is then held only while it is shown.
 std::vector<PackedPage> pack(const std::vector<Drawing>& drawings);
 
 }  // namespace rumika::baker

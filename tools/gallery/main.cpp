@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 #include "platform/desktop/files.hpp"
 #include "platform/desktop/page_files.hpp"
@@ -14,26 +16,39 @@
 namespace rumika {
 namespace {
 
-int pageChanges(const DrawList& picture) {
-  int changes = 0;
-  for (std::size_t index = 0; index < picture.size(); ++index) {
-    if (index == 0 || picture[index].page != picture[index - 1].page) ++changes;
+/// The most that any of some pictures asks of a renderer.
+struct Cost {
+  int textureChanges = 0;
+  std::size_t bytes = 0;
+
+  void include(const DrawList& picture) {
+    Cost own;
+    std::set<int> pages;
+    int bound = -1;
+    for (const Quad& quad : picture) {
+      if (std::exchange(bound, quad.page) != quad.page) ++own.textureChanges;
+      if (pages.insert(quad.page).second)
+        own.bytes += textureBytes(atlas::pages()[static_cast<std::size_t>(quad.page)]);
+    }
+    textureChanges = std::max(textureChanges, own.textureChanges);
+    bytes = std::max(bytes, own.bytes);
   }
-  return changes;
-}
+};
 
 /// Says why, and returns false, when the scene cannot be played to its end.
 bool play(const GalleryScene& scene, Renderer& renderer, const std::filesystem::path& folder) {
-  int mostChanges = 0;
+  Cost cost;
   const auto camera = [&](const DrawList& picture, const View& view) {
-    mostChanges = std::max(mostChanges, pageChanges(picture));
+    cost.include(picture);
     return renderer.capture(picture, view);
   };
   const auto album = [&](std::string_view name, const Bitmap& bitmap) {
     const std::filesystem::path file = folder / std::string(name).append(".png");
     if (!savePng(bitmap, file)) throw std::runtime_error("cannot write " + file.string());
-    std::printf("%s (%d texture changes)\n", file.c_str(), mostChanges);
-    mostChanges = 0;
+    std::printf("%s (%d texture changes, %zu MB)\n", file.c_str(), cost.textureChanges,
+                cost.bytes / 1'000'000);
+    if (std::exchange(cost, {}).bytes > PageCache::defaultBudget)
+      throw std::runtime_error("over the texture budget");
   };
 
   try {

@@ -53,13 +53,15 @@ TEST_F(RendererTest, APictureDrawnSmallKeepsItsBrightnessWhereverItFalls) {
   Renderer renderer(pages);
   const Sprite& fineStrokes = atlas::findGlyph(U'#')->sprite;
   const auto brightness = [&](float size, float shift) {
-    const Bitmap drawn = renderer.capture({quadOf(fineStrokes, {1 + shift, 1 + shift, size, size})}, {64, 64});
+    const Bitmap drawn =
+        renderer.capture({quadOf(fineStrokes, {1 + shift, 1 + shift, size, size})}, {64, 64});
     double sum = 0;
     for (std::size_t red = 0; red < drawn.pixels.size(); red += 4) sum += drawn.pixels[red];
     return sum / size / size;
   };
   const double full = brightness(48, 0);
-  for (const float shift : {0.0F, 0.2F, 0.4F, 0.6F, 0.8F}) EXPECT_NEAR(brightness(7, shift), full, full * 0.06);
+  for (const float shift : {0.0F, 0.2F, 0.4F, 0.6F, 0.8F})
+    EXPECT_NEAR(brightness(7, shift), full, full * 0.06);
 }
 
 TEST_F(RendererTest, WaitsForAPageThatHasNotArrived) {
