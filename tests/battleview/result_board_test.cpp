@@ -85,8 +85,11 @@ TEST(ReviewPrompt, EitherAnswerClosesItAndOnlyOneOpensTheStore) {
   for (const bool accepts : {true, false}) {
     Result game(BattleOutcome::won);
     ReviewPromptWindow& prompt = game.result.rwdis;
-    game.tapWhenReady(accepts ? prompt.reviewbtn : prompt.nobtn);
+    game.tickUntil([&] { return game.canTouch(prompt.nobtn); });
+    EXPECT_TRUE(game.canTouch(game.result.backbtn));
+    game.tap(accepts ? prompt.reviewbtn : prompt.nobtn);
     EXPECT_EQ(game.platform.phone.links.size(), accepts ? 1U : 0U);
+    EXPECT_TRUE(prompt.isAt(1));
     EXPECT_TRUE(play::showsResult(game));
   }
 }

@@ -71,7 +71,7 @@ Timeline corner(int fighter, float side) {
   t.fill(plate, palette::ink);
   t.fill({plate.x, plate.y, plate.width, 4}, palette::gold);
   t.picture("versus/names/" + std::to_string(fighter + 1))
-      .at(side * 220 - 20, 234)
+      .at(side * 200 - 24, 234)
       .with(slideIn(side < 0 ? 20 : 32, {side * 520, 0}, 12, Clock::entry));
   t.fill({side < 0 ? -7.0F : 0.0F, -400, 7, 800}, palette::gold).in(leaning);
   return t;

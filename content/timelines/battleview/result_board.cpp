@@ -167,9 +167,10 @@ void addCurtains(Timeline& t) {
   }
 }
 
+/// It only asks: the board's own buttons stay within reach.
 Timeline reviewPrompt() {
   Timeline t(9);
-  addShade(t, 2, 9).with(fadeIn(2, 6));
+  t.fill(gameArea, palette::ink).from(2).faded(0.45F).with(fadeIn(2, 6));
   const Layer& window = t.group().from(2).at(480, 330).with(popIn(2, 7));
   t.picture("portraits/rumika/bust").in(window).at(0, -96).scaled(0.62F);
   t.panel("common/panels/paper", Rect::centred(500, 240)).in(window);

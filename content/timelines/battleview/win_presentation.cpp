@@ -31,9 +31,9 @@ constexpr Rect pointsPlate{456, 374, 488, 116};
 /// Frame 1 cheers; frame 2 has seen that the hand is worth nothing.
 Timeline heroine() {
   Timeline t = Timeline::still(2);
-  const Layer& figure = t.group().scaled(0.66F).sway(Channel::stretchY, 1, 1.02F, 70);
-  t.picture("portraits/rumika/bustShout").in(figure).onFrame(1);
-  t.picture("portraits/rumika/bustDeadpan").in(figure).onFrame(2);
+  const Layer& figure = t.group().sway(Channel::stretchY, 1, 1.02F, 70);
+  t.picture("win/cheer").in(figure).onFrame(1).at(0, -8).sway(Channel::turn, -2, 2, 70);
+  t.picture("portraits/rumika/bustDeadpan").in(figure).onFrame(2).scaled(0.66F);
   return t;
 }
 
@@ -63,7 +63,7 @@ void addScore(Timeline& t) {
   t.clip("penalty", penaltySeal()).in(title).from(listed);
 
   const Layer& plate = t.group().from(listed).with(slideIn(listed + 2, {0, 460}, 14));
-  t.clip("heroine", heroine()).in(plate).at(pointsPlate.centre().x, pointsPlate.y + 34);
+  t.clip("heroine", heroine()).in(plate).at(pointsPlate.centre().x, pointsPlate.y + 36);
   t.panel("common/panels/lacquer", pointsPlate).in(plate);
   t.clip("yakuList", yakuList()).from(listed).at(16, 12).with(slideIn(listed, {-460, 0}, 10));
   t.clip("points", winPoints()).from(counted).at(pointsPlate.centre());
