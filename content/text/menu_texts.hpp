@@ -5,10 +5,10 @@
 
 namespace rumika::texts {
 
-/// What each special move does, by its kind.
+/// What each special move does, by its kind, in the ten characters that its card has room for.
 inline constexpr std::array<std::string_view, 10> skillEffects{
-    "アガリの威力が2倍",    "場の牌を総入れ替え", "毎ターン体力を回復", "最後のツモにヒント",
-    "相手が当たり牌を出す", "相手の技を封じる",   "牌を1枚ずつ取れる",  "手牌を1枚捨てられる",
-    "次の局は役満の場に",   "ノーテンでも無傷"};
+    "アガリのダメージ2倍",  "ステージを総入れかえ", "ツモるたびに体力回復", "ラストツモにヒント",
+    "当たり牌を捨てさせる", "相手のスキルを封じる", "ノルマが1枚になる",    "手牌を1枚取り直せる",
+    "次の局で役満チャンス", "ノーテンでも無傷"};
 
 }  // namespace rumika::texts

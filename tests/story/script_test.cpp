@@ -41,7 +41,7 @@ TEST(Script, EachSceneHasItsLengthAndItsRangeOfPoses) {
       {9, "kaiwa1 kaiwa2 kaiwa3 jito2", "normal naki2 naki3"},
       {8, "kaiwa1 kaiwa3 jito2", "normal naki2 naki3"},
       {11, "kaiwa1 kaiwa3 jito1 jito2", "normal naki2 naki3 fadeout none"},
-      {13, "normal kaiwa1 odoroki jito1 jito2 asesashi", "none fadein normal2 normal3 normal4 mojimoji"},
+      {13, "normal kaiwa1 odoroki jito1 jito2 asesashi", "fadein normal2 normal3 normal4 mojimoji"},
       {9, "normal kaiwa1 asesashi jito2", "normal2 normal3"},
       {12, "normal kaiwa1 asesashi jito2 ikari ikari2", "normal2 normal3"},
       {14, "normal kaiwa1 asesashi jito2 jito3 ikari2", "normal2 normal3 mojimoji2 fadeout none"},

@@ -24,8 +24,8 @@ constexpr StoryPage oneMoreRound[]{
   {ramow, "ふはは、負けた！なんと楽しい！", "……いや、なんと忌々しい！", {{"kaiwa3"}, {"Bstart"}}},
   {rumika, "さっきから気になってたんですが", "その両どなりの席は、何ですか。", {{"kaiwa4"}, {}}},
   {ramow, "我が宿敵、風見鶏と植木鉢だ！", "三百年、一枚も牌を切らぬ！", {{"jito1"}, {"Bstart"}}},
-  {rumika, "それは長考じゃないです。", "そういう物です。", {{"jito2"}, {}}, Gag::paperFan},
-  {ramow, "ええい、だまれ！もう半荘だ！", "このとおり！お願いします！", {{"jito1"}, {"Bstart"}}},
+  {rumika, "それは長考じゃないです。", "そういう置物です。", {{"jito2"}, {}}, Gag::paperFan},
+  {ramow, "ええい、黙れ！あと半荘だけ！", "このとおり！お願いします！", {{"jito1"}, {"Bstart"}}},
 };
 
 constexpr StoryPage stayTheNight[]{

@@ -9,8 +9,8 @@ constexpr Speaker saru = Speaker::opponent;
 
 // clang-format off
 constexpr StoryPage bewareOfMonkey[]{
-  {rumika, "「猿注意」の看板……。", "横に手形とサインがある。", {{"jito2"}, {"none"}}},
-  {saru, "とうっ！天が呼ぶ、竹がしなる！", "峠の大スター、ただいま参上！", {{"odoroki"}, {"fadein"}}},
+  {rumika, "「猿注意」の看板……。", "横に手形とサインがある。", {{"jito2"}, {}}},
+  {saru, "とうっ！竹をしならせ宙を舞う！", "峠の大スター、ただいま参上！", {{"odoroki"}, {"fadein"}}},
   {rumika, "出た。注意する間もなかった。", "どちらさまですか。", {{"kaiwa1"}, {"normal4"}}},
   {saru, "聞いて驚け！空中三回転の", "天才軽業師、その名も……サル！", {{"normal"}, {"normal3"}}},
   {rumika, "種族名ですね。", "　", {{"jito1"}, {"normal4"}}},
@@ -31,7 +31,7 @@ constexpr StoryPage fallingFromTrees[]{
   {rumika, "猿も木から落ちる、ですね。", "では、牌をこちらに。", {{"kaiwa1"}, {}}},
   {saru, "残念、竹はイネの仲間だ！", "だから木からは落ちてねえ！", {{"normal"}, {"normal3"}}},
   {rumika, "そこだけ学があるの、", "腹が立ちますね。", {{"jito2"}, {}}},
-  {saru, "見ろ、客席も三枚ずつそろって", "アンコー、ルの大合唱だ！", {{"normal"}, {"normal2"}}},
+  {saru, "見ろ、客席も三枚ずつそろって", "アンコー……ルの大合唱だ！", {{"normal"}, {"normal2"}}},
   {rumika, "それは暗刻。……いまので", "お茶が十度は冷めました。", {{"asesashi"}, {}}, Gag::paperFan},
   {saru, "よーし、場があったまったな！", "第二幕の開演だ、ウッキー！", {{"normal"}, {"normal3"}}},
 };
@@ -55,11 +55,11 @@ constexpr StoryPage firstApplause[]{
   {saru, "まいった……。本当は知ってたさ。", "あいつら、拍手しねえんだ。", {{"normal"}, {"mojimoji2"}}},
   {rumika, "手がないですからね。", "このくだり、今日二人目です。", {{"kaiwa1"}, {}}},
   {saru, "八年やって、客はゼロ。", "看板まで自分で立てたのによ。", {{"normal"}, {"normal2", "mojimoji2"}}},
-  {rumika, "原因、それです。", "「猿注意」で人は来ません。", {{"asesashi"}, {}}},
+  {rumika, "原因、それです。", "「猿注意」じゃ人は来ません。", {{"asesashi"}, {}}},
   {saru, "えっ。「猿に注目」って", "意味じゃねえの！？", {{"normal"}, {"normal2"}}},
   {rumika, "竹がイネ科なのは知ってたのに。", "　", {{"jito3"}, {}}},
-  {rumika, "でも、一滴もこぼさないのは", "配達員として見事でした。ぱち。", {{"kaiwa1"}, {}}},
-  {saru, "は、拍手だ……！一回だけど！", "よし、もう二百回まわすか！", {{"normal"}, {"normal3"}}},
+  {rumika, "でも、一滴もこぼさない腕は", "配達員として尊敬します。ぱち。", {{"kaiwa1"}, {}}},
+  {saru, "は、拍手だ……！一回だけど！", "よし、あと二百回、回すか！", {{"normal"}, {"normal3"}}},
   {rumika, "茶びんから手を離しなさい。", "芸なら、麻雀卓で見てあげます。", {{"ikari2"}, {"mojimoji2"}}, Gag::paperFan},
   {saru, "客が三人も！？大入りじゃねえか！", "丸い牌なら夜市へ飛んでったぜ！", {{"normal"}, {"normal2"}}},
   {saru, "お礼に伝票へサインしといた！", "あばよ、ファン第一号！", {{}, {"fadeout"}}},

@@ -71,7 +71,7 @@ Timeline skillEntry() {
   t.picture("common/skills/5").in(window).at(-22, 24).scaled(0.85F).with(bob(3, 110, 35));
   t.picture("common/skills/1").in(window).at(-60, -14).scaled(1.2F).with(bob(3, 110));
   t.picture("menu/words/skills").at(68, 10);
-  finishEntry(t, smallEntry, "1-1をクリアから");
+  finishEntry(t, smallEntry, "1-1に勝つ WIN 1-1");
   return t;
 }
 

@@ -21,28 +21,28 @@ struct App {
 };
 
 constexpr App apps[]{
-    {"QV2", 1, "portraits/rumika/icon", 0xc8322b, "ルミカの出前道", "DELIVERY DASH"},
-    {"QV3", 1, "portraits/saru/icon", 0x3f9a48, "サルの竹のぼり", "BAMBOO CLIMB"},
-    {"QV4", 1, "portraits/yumcha/icon", 0x8a5cc8, "ヤムチのお茶会", "TEA PARTY TYCOON"},
-    {"QV5", 2, "portraits/bokujin/icon", 0xb9843f, "木人たたき百連発", "DUMMY DRUMMER"},
-    {"QV6", 2, "menu/shopkeeper/cat", 0x1f8f70, "まねき猫の商店街", "LUCKY CAT LANE"},
-    {"QV7", 2, "portraits/ramow/sprite", 0x2c3a6e, "ちび風のさんぽ", "LITTLE BREEZE"},
-    {"QV8", 3, "harbour/props/junk", 0x6cc3e0, "港のジャンク船", "HARBOUR TRADER"},
-    {"QV9", 3, "menu/goods/gong", 0x2c3a6e, "ドラで起こして", "GONG ALARM"},
-    {"QV10", 3, "menu/goods/lute", 0xa82858, "月夜の琵琶ビート", "MOONLIGHT LUTE"},
-    {"QV11", 4, "common/effects/cloud", 0x3f8fe0, "雲のりレース", "CLOUD RACERS"},
-    {"QV12", 4, "common/icons/lock", 0x4a2a78, "茶蔵からの脱出", "TEA CELLAR ESCAPE"},
-    {"QV13", 4, "common/capsules/3", 0x1f8f70, "ころころカプセル", "CAPSULE ROLL"},
-    {"QV14", 4, "common/icons/coin", 0xc8322b, "小銭おとし名人", "COIN DROP"},
-    {"QVd1", 5, "menu/goods/buns", 0xc8322b, "点心食堂 肉まん編", "DIM SUM DINER: BUNS"},
-    {"QVd2", 5, "portraits/syumai/icon", 0xe08a2c, "点心食堂 焼売編", "DIM SUM DINER: NIGHT"},
-    {"QVd3", 5, "menu/goods/tea", 0xf2cd8a, "点心食堂 お茶編", "DIM SUM DINER: TEA"},
-    {"QVp1", 6, "common/skills/2", 0x6cc3e0, "くるくる牌パズル", "TILE TWIST"},
-    {"QVp2", 6, "common/skills/4", 0xf2b63d, "裏返し神経衰弱", "TILE MEMORY"},
-    {"QVmj1", 6, "common/tiles/11", 0x1f7a63, "ひとり麻雀道場", "MAHJONG DOJO"},
-    {"QVmj2", 7, "common/tiles/30", 0x2c3a6e, "役満ずかん", "YAKUMAN ALBUM"},
-    {"QVc1", 7, "common/icons/crown", 0x8a5cc8, "茶館の大富豪", "TEA HOUSE CARDS"},
-    {"QVc2", 7, "common/icons/heart", 0xf2cd8a, "夜市ソリティア", "MARKET SOLITAIRE"},
+    {"QV2", 1, "portraits/rumika/icon", 0xc8322b, "ルミカの出前道", "RUMIKA ON HER ROUND"},
+    {"QV3", 1, "portraits/saru/icon", 0x3f9a48, "サルの竹のぼり", "SARU UP A BAMBOO"},
+    {"QV4", 1, "portraits/yumcha/icon", 0x8a5cc8, "ヤムチの長話", "YAMUCHI TALKS ON"},
+    {"QV5", 2, "portraits/bokujin/icon", 0xb9843f, "木人の肩たたき", "BOKUJIN'S BACK RUB"},
+    {"QV6", 2, "menu/shopkeeper/cat", 0x1f8f70, "茶屋ねこの帳簿", "THE SHOP CAT'S SUMS"},
+    {"QV7", 2, "portraits/ramow/sprite", 0x2c3a6e, "ちびラモウの散歩", "WEE RAMOU GOES OUT"},
+    {"QV8", 3, "harbour/props/junk", 0x6cc3e0, "茶箱は海をわたる", "TEA CHESTS AT SEA"},
+    {"QV9", 3, "menu/goods/gong", 0x2c3a6e, "店長をドラで起こせ", "GONG THE BOSS AWAKE"},
+    {"QV10", 3, "menu/goods/lute", 0xa82858, "峠の琵琶げいこ", "A LUTE ON THE PASS"},
+    {"QV11", 4, "common/effects/cloud", 0x3f8fe0, "風見鶏の長考", "THE VANE THINKS"},
+    {"QV12", 4, "common/icons/lock", 0x4a2a78, "金壺楼の鍵さがし", "YAMUCHI'S LOST KEY"},
+    {"QV13", 4, "common/capsules/3", 0x1f8f70, "茶館通りの玉ひろい", "WHOSE CAPSULE IS IT?"},
+    {"QV14", 4, "common/icons/coin", 0xc8322b, "お代は木曜日に", "PAY ME ON THURSDAY"},
+    {"QVd1", 5, "menu/goods/buns", 0xc8322b, "内気な屋台 肉まん編", "SHY STALL: BUNS"},
+    {"QVd2", 5, "portraits/syumai/icon", 0xe08a2c, "内気な屋台 行列編", "SHY STALL: QUEUE"},
+    {"QVd3", 5, "menu/goods/tea", 0xf2cd8a, "内気な屋台 お茶編", "SHY STALL: TEA"},
+    {"QVp1", 6, "common/skills/2", 0x6cc3e0, "せいろで牌ならべ", "TILES IN A STEAMER"},
+    {"QVp2", 6, "common/skills/4", 0xf2b63d, "白か角砂糖か", "TILE OR SUGAR LUMP?"},
+    {"QVmj1", 6, "common/tiles/11", 0x1f7a63, "植木鉢と打つ麻雀", "YOU VS. A FLOWERPOT"},
+    {"QVmj2", 7, "common/tiles/30", 0x2c3a6e, "ルミカの役満伝票", "YAKUMAN TO GO"},
+    {"QVc1", 7, "common/icons/crown", 0x8a5cc8, "ヤムチ様の札あそび", "CARDS WITH YAMUCHI"},
+    {"QVc2", 7, "common/icons/heart", 0xf2cd8a, "ラモウのひとり札", "RAMOU PLAYS ALONE"},
 };
 
 Timeline appButton(const App& app) {
@@ -63,8 +63,8 @@ Timeline appButton(const App& app) {
 Timeline socialButton() {
   constexpr Rect area = Rect::centred(200, 48);
   Timeline t = Timeline().sinkWhenHeld();
-  addSlip(t, area, Colour::hex(0x2a6fc9));
-  t.picture("harbour/props/gull").at(-72, -1).scaled(0.9F);
+  addSlip(t, area, palette::jade);
+  t.picture("menu/goods/gong").at(-72, -1).scaled(0.3F);
   t.text("お知らせ NEWS", {18, palette::paper, Align::centre, 1, true}).at(18, -2);
   t.touchArea(area);
   return t;

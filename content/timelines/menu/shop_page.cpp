@@ -83,7 +83,7 @@ Timeline shopPage() {
   Timeline t = scrollPage("shop");
   const Layer& speech = t.group().at(175, 164).with(popIn(12, 12, Clock::entry)).with(bob(2, 150));
   t.picture("menu/shopkeeper/bubble").in(speech).at(0, 60);
-  t.text("いらっしゃいニャ!\nねだんより多くコインを\n持ってきてニャ。", {18, palette::ink, Align::centre})
+  t.text("いらっしゃいニャ！\nコインはねだんより\n多めに持ってくるニャ。", {18, palette::ink, Align::centre})
       .in(speech)
       .at(0, -25);
   t.clip("shopkeeper", shopkeeper()).at(184, 462).scaled(0.88F).with(arriving(0));

@@ -91,7 +91,7 @@ Timeline slot() {
 
 Timeline skillSetupPage() {
   Timeline t = scrollPage("skills");
-  t.text("奥義はガチャで増える\nTHE GACHA GIVES USES", {18, Colour::hex(0x6e4a2a), Align::right, 1.25F})
+  t.text("必殺技はガチャで増える\nGET MORE BY GACHA", {18, Colour::hex(0x6e4a2a), Align::right, 1.25F})
       .at(900, headingY - 10)
       .scaled(0.92F, 1);
   for (int index = 0; index < 4; ++index) {

@@ -88,7 +88,7 @@ Timeline lockNote() {
   t.text("必要レベル NEEDS LEVEL", style).in(note).onFrame(1).at(-24, 0);
   t.clip("c", digits(2)).in(note).onFrame(1).at(116, 0).scaled(0.76F).tinted(palette::gold);
   t.text("第3話に勝つ WIN EPISODE 3", style).in(note).onFrame(2);
-  t.text("前の話から CLEAR THE ONE BEFORE", style).in(note).onFrame(3).scaled(0.9F, 1);
+  t.text("前の話をクリア CLEAR PREVIOUS", style).in(note).onFrame(3);
   t.text("最後の決戦に勝つ WIN THE FINALE", style).in(note).onFrame(4).scaled(0.94F, 1);
   return t;
 }
