@@ -27,7 +27,8 @@ std::string runCampaign(Handset& phone, std::uint64_t seed, std::int64_t breadth
   phone.restart();
   const GameRoot& root = phone.root();
   require(root.storyclearcount == storyStageCount, "the movie has played before the story's end");
-  return "level=" + std::to_string(root.ruaLV) + ' ' + phone.tally().activity() + ' ' + phone.tally().results();
+  return "level=" + std::to_string(root.ruaLV) + ' ' + phone.tally().activity() + ' ' +
+         phone.tally().results();
 }
 
 }  // namespace rumika::sim

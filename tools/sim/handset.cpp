@@ -108,9 +108,9 @@ void Handset::printTrail(std::FILE* out) const {
 
 std::string Handset::describeScreen() {
   std::ostringstream text;
-  text << "level " << root().ruaLV << ", menu frame " << screens().OP.menubasic.currentFrame() << ", opponent "
-       << numberOf(root().taisenTEKI) << ", " << root().tlimitcount << " tiles, hit points " << root().ruaHP
-       << " to " << root().tekiHP << "\nwithin reach:\n";
+  text << "level " << root().ruaLV << ", menu frame " << screens().OP.menubasic.currentFrame()
+       << ", opponent " << numberOf(root().taisenTEKI) << ", " << root().tlimitcount << " tiles, hit points "
+       << root().ruaHP << " to " << root().tekiHP << "\nwithin reach:\n";
   for (const auto& [owner, area] : std::vector(table_->finger.survey())) {
     if (table_->canTouch(*owner)) text << "  " << owner->path() << '\n';
   }

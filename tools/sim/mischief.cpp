@@ -52,9 +52,15 @@ constexpr Event events[]{
 }  // namespace
 
 void Mischief::strike() {
-  constexpr std::array deeds{&Mischief::tap,      &Mischief::tap,    &Mischief::tap,
-                             &Mischief::tapTwice, &Mischief::hold,   &Mischief::scribble,
-                             &Mischief::wander,   &Mischief::reportSomething, &Mischief::reportSomething};
+  constexpr std::array deeds{&Mischief::tap,
+                             &Mischief::tap,
+                             &Mischief::tap,
+                             &Mischief::tapTwice,
+                             &Mischief::hold,
+                             &Mischief::scribble,
+                             &Mischief::wander,
+                             &Mischief::reportSomething,
+                             &Mischief::reportSomething};
   (this->*deeds[random_.index(deeds.size())])();
   pause();
 }
@@ -71,7 +77,8 @@ Point Mischief::somePlace() {
     if (!(isTile && avoidsTiles) && (mayLeave || owner != &screens.battleview.backbtn)) areas.push_back(area);
   }
   constexpr Rect beyondScreen{-40, -40, screenArea.width + 80, screenArea.height + 80};
-  const Rect area = areas.empty() || random_.oneIn(12) ? beyondScreen : areas[random_.index(std::ssize(areas))];
+  const Rect area =
+      areas.empty() || random_.oneIn(12) ? beyondScreen : areas[random_.index(std::ssize(areas))];
   return {area.x + area.width * static_cast<float>(random_.next()),
           area.y + area.height * static_cast<float>(random_.next())};
 }

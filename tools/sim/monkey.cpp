@@ -52,7 +52,8 @@ class Monkey {
     return {phone_, static_cast<std::uint64_t>(seed), {.breadth = random_.roll(12), .greedy = greedy_}};
   }
 
-  /// Until the game has moved on a few times, and then a little longer, so that mischief may strike at any tick.
+  /// Until the game has moved on a few times, and then a little longer, so that mischief may strike at any
+  /// tick.
   void playSensibly() {
     if (random_.oneIn(20)) greedy_ = random_.oneIn(3);
     Player player = somePlayer();

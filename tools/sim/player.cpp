@@ -21,7 +21,8 @@ void Player::reachMainPage() {
   const std::int64_t deadline = phone_.tally().ticks + longestBattleTicks;
   while (!phone_.atMainPage()) {
     step({});
-    require(phone_.tally().ticks < deadline, "stall: three hours of sensible play have not reached the main page");
+    require(phone_.tally().ticks < deadline,
+            "stall: three hours of sensible play have not reached the main page");
   }
 }
 
@@ -64,9 +65,10 @@ bool Player::moveBattleOn() {
   BattleResultBoard& result = screens.battleview.syoubuaridis;
   LastTumoBoard& lastDraw = screens.lasttumodis.lasttumo3;
   for (Clip* control : std::initializer_list<Clip*>{
-           &screens.battleview.mojiensyutu.skbtn, &screens.ronactdis.skipbtn, &screens.lasttumodis.intro.skbtn,
-           &screens.shutterensyutu.okbtn, &lastDraw.AGARIENSYUTU.skbtn, &lastDraw.dougadis.yesbtn,
-           &lastDraw.damedis.returnbtn, &lastDraw.damedis.skipbtn, &result.rwdis.nobtn, &result.backbtn}) {
+           &screens.battleview.mojiensyutu.skbtn, &screens.ronactdis.skipbtn,
+           &screens.lasttumodis.intro.skbtn, &screens.shutterensyutu.okbtn, &lastDraw.AGARIENSYUTU.skbtn,
+           &lastDraw.dougadis.yesbtn, &lastDraw.damedis.returnbtn, &lastDraw.damedis.skipbtn,
+           &result.rwdis.nobtn, &result.backbtn}) {
     if (phone_.tap(*control)) return true;
   }
   return false;

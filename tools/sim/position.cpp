@@ -14,7 +14,8 @@ Position::Position(const GameRoot& root)
     : table(root),
       melds(root),
       stage(root.stagehaiarray),
-      quotas(root.tumonorma.begin(), std::find(root.tumonorma.begin(), root.tumonorma.end(), GameRoot::noQuota)),
+      quotas(root.tumonorma.begin(),
+             std::find(root.tumonorma.begin(), root.tumonorma.end(), GameRoot::noQuota)),
       closed(root.menzenable),
       affordsRiichi(root.reachkaketa || root.ruaSKILLP >= riichiCost) {
   SeededRandom unused(0);
@@ -23,7 +24,8 @@ Position::Position(const GameRoot& root)
   hand.allmochihaiarray = root.allmochihaiarray;
   hand.copymochipaiwojsfunc();
   concealed = hand.jsmochihaiarray;
-  for (TileCode kind = 1; kind <= tile::kinds; ++kind) melded[kind] = root.allmochihaiarray[kind] - concealed[kind];
+  for (TileCode kind = 1; kind <= tile::kinds; ++kind)
+    melded[kind] = root.allmochihaiarray[kind] - concealed[kind];
 
   if (root.TEKIskill[EnemySkillKind::blind] > 0 && root.mekakushiLINE > 0) {
     std::fill_n(&stage[root.mekakushiLINE * GameRoot::stageSide], GameRoot::stageSide, tile::none);

@@ -51,7 +51,8 @@ constexpr Mutation mutations[]{
     },
     [](std::string& text, Random& random) {
       const std::size_t place = placeIn(text, random);
-      for (int bytes = random.roll(8); bytes > 0; --bytes) text.insert(place, 1, static_cast<char>(random.index(256)));
+      for (int bytes = random.roll(8); bytes > 0; --bytes)
+        text.insert(place, 1, static_cast<char>(random.index(256)));
     },
     [](std::string& text, Random& random) {
       const std::size_t place = placeIn(text, random);
@@ -88,7 +89,9 @@ std::string advancedSave(Random& random) {
     };
   };
   const auto bought = [&](Upgrade ware) {
-    return [&random, ware] { return ware.start + ware.step * random.index((ware.cap - ware.start) / ware.step + 1); };
+    return [&random, ware] {
+      return ware.start + ware.step * random.index((ware.cap - ware.start) / ware.step + 1);
+    };
   };
 
   const ProgressRecord record;
@@ -110,7 +113,8 @@ std::string advancedSave(Random& random) {
 }
 
 std::string mutated(std::string text, Random& random) {
-  for (int edits = random.roll(6); edits > 0; --edits) mutations[random.index(std::size(mutations))](text, random);
+  for (int edits = random.roll(6); edits > 0; --edits)
+    mutations[random.index(std::size(mutations))](text, random);
   return text;
 }
 
