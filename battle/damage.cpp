@@ -1,5 +1,6 @@
 #include "battle/battle_screen.hpp"
 #include "battle/charges.hpp"
+#include "battle/tutorial_script.hpp"
 #include "boards/last_tumo_scene.hpp"
 
 namespace rumika {
@@ -32,6 +33,7 @@ void GameRoot::afterAGARIfunc() {
   }
   savefunc();
   rest(lasttumodis);
+  tutorial::putPageAway(*this);
   battleANIMEfunc(chomboflug ? AnimStepCode::penalty : AnimStepCode::announceAttack);
 }
 

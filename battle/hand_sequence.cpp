@@ -108,6 +108,7 @@ void GameRoot::battlesettingfunc() {
   resetBattleScreen(*this);
   suujisetfunc(*this);
   start(battleOPset);
+  rest(tutorialdis);
 
   const int opponent = numberOf(taisenTEKI);
   backdrop.stopAt(opponent + 1);

@@ -86,6 +86,7 @@ void GameRoot::OUGIselect() {
 
 void GameRoot::OUGIhatudoufunc(int slot) {
   ++skilldonecount;
+  if (inTutorial() && slot != 0) return;
   tutorialdis.stopAt("none");
   if (inTutorial()) {
     tutorial::grantDiscardMove(*this);

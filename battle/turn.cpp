@@ -135,6 +135,7 @@ void GameRoot::nexttumoset(QuotaStep step) {
 
   if (step == QuotaStep::advance) {
     paistage.normadisw.playFrom("p2");
+    tutorial::putPageAway(*this);
     return;
   }
   start(battleview.textpannel);

@@ -4,16 +4,6 @@
 
 namespace rumika {
 
-namespace {
-
-/// Neighbours are told by their numbers alone, so a chain may run from the end of a row into the next.
-bool withinReach(int head, int cell) {
-  const int distance = std::abs(cell - head);
-  return head == StageRecord::noCell || distance <= 1 || distance == StageRecord::stageSide;
-}
-
-}  // namespace
-
 StageGridBoard::StageGridBoard(Clip& parent) : GameClip(parent, "pais") {
   on(1, [this] {
     for (int cell = 0; cell < push.size(); ++cell) {
@@ -49,9 +39,16 @@ int StageGridBoard::liftChainedTile(TileCode code) {
   return p.size() / 2;
 }
 
+// Neighbours are told by their numbers alone, so a chain may run from the end of a row into the next.
+bool StageGridBoard::withinReach(int cell) const {
+  const int head = root().lastpush;
+  const int distance = std::abs(cell - head);
+  return head == StageRecord::noCell || distance <= 1 || distance == StageRecord::stageSide;
+}
+
 void StageGridBoard::numtouchfunc(int cell) {
   GameRoot& game = root();
-  if (!game.swait || !withinReach(game.lastpush, cell)) return;
+  if (!game.swait || !withinReach(cell)) return;
   game.lastpush = cell;
   if (game.stagehaiarray[cell] >= tile::emptyCell) {
     dropChain(CancelLook::blocked);

@@ -26,6 +26,8 @@ class StageGridBoard : public GameClip {
 
   /// Empties a chained cell that still shows this tile, and returns it.
   int liftChainedTile(TileCode code);
+  /// Whether a chain may begin or go on at this cell.
+  bool withinReach(int cell) const;
 
   Children<PaiCellDisplay, StageRecord::stageCells> p{*this, "p"};
   Children<Clip, StageRecord::stageCells> push{*this, "push"};

@@ -40,6 +40,7 @@ void StageGridHolderAnime::toggle() {
 }
 
 void StageGridHolderAnime::showTutorialHint() {
+  if (!root().swait) return;  // A quick finger has made the pick while the stage was sliding in.
   for (const Hint& hint : tutorialHints) {
     if (root().atTutorialStep(hint.step)) root().tutorialdis.stopAt(hint.page);
   }

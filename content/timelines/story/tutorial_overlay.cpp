@@ -1,11 +1,103 @@
 #include "content/timelines/story/tutorial_overlay.hpp"
 
+#include "content/text/tutorial.hpp"
+#include "content/timelines/battle_layout.hpp"
+#include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/widgets.hpp"
+#include "content/timelines/story/tutorial_hand.hpp"
+#include "content/timelines/story/tutorial_page.hpp"
+
 namespace rumika::timelines {
+namespace {
+
+/// The frames of the labels "s1" to "s13".
+constexpr std::array lessonStarts{2, 8, 14, 19, 20, 23, 25, 27, 34, 39, 48, 49, 53};
+constexpr int discardHintFrame = 13;
+constexpr int reminderFrame = 19;
+
+/// Frame 2 shows it. It lies where the tips do, darkens nothing and takes no touches.
+Timeline discardHint() {
+  const Rect& tip = layout::tip;
+  const float middle = tip.centre().y;
+  Timeline note;
+  note.panel("tutorial/marks/rim", {layout::handTray.x - 4, layout::handTray.y - 5,
+                                    layout::handTray.width + 8, layout::handTray.height + 9})
+      .sway(Channel::alpha, 0.3F, 1, 60);
+  note.panel("common/panels/paper", Rect::centred(2 * tip.width + 40, 2 * tip.height + 16))
+      .at(tip.centre())
+      .scaled(0.5F);
+  note.picture("common/skills/8").at(tip.x + 28, middle).scaled(0.8F);
+  addStressedText(note, texts::tutorial::chooseDiscard, {tip.x + 60, middle}, 22);
+  note.clip(demonstration({{}}, 180)).at(tip.right() - 14, layout::handTray.y + 4).scaled(0.7F);
+
+  Timeline t = Timeline::still(2);
+  t.clip(note).onFrame(2).with(fadeIn(1, 10, Clock::entry));
+  return t;
+}
+
+void addPages(Timeline& t, Layer& lesson) {
+  for (const TutorialPage& page : tutorialPages()) {
+    lesson.onFrame(page.frame);
+    t.clip(spotlight(page)).in(lesson).onFrame(page.frame);
+    t.clip(lessonCard(page)).in(lesson).onFrame(page.frame);
+  }
+}
+
+const TutorialCard& cardOn(int frame) {
+  const auto& pages = tutorialPages();
+  return std::find_if(pages.begin(), pages.end(), [&](const auto& page) { return page.frame == frame; })
+      ->card;
+}
+
+/// The pages of a run share one card, so its buttons stay under the thumb.
+template <std::size_t count>
+void addButtons(Timeline& t, const Layer& lesson, const std::string& prefix, const Timeline& looks,
+                const std::array<PageRun, count>& runs, Point (TutorialCard::*place)() const) {
+  int number = 0;
+  for (const auto [first, last] : runs) {
+    t.clip(prefix + std::to_string(++number), looks)
+        .in(lesson)
+        .during(first, last)
+        .at((cardOn(first).*place)())
+        .scaled(TutorialCard::buttonScale);
+  }
+}
+
+/// There is always one thing to touch: on a page to be read it is NEXT, and the hand leaves time to read.
+void addHands(Timeline& t) {
+  Layer& guide = t.clip("guide", guideHand());
+  const Timeline tap = demonstration({{}}, -35);
+  for (const TutorialPage& page : tutorialPages()) {
+    if (page.asks == Asks::playing) continue;
+    guide.hiddenDuring(page.frame, page.frame);
+    t.clip(tap)
+        .onFrame(page.frame)
+        .at(page.card.nextButton() + Point{42, 8})
+        .scaled(0.7F)
+        .with(fadeIn(70, 12, Clock::entry));
+  }
+}
+
+}  // namespace
 
 Timeline tutorialOverlay() {
   Timeline t = Timeline::still(53);
-  t.label("none", 53).label("SUTE", 52);
-  for (int page = 1; page <= 13; ++page) t.label("s" + std::to_string(page), page + 1);
+  t.label("none", 1).label("SUTE", discardHintFrame);
+  int number = 0;
+  for (const int frame : lessonStarts) t.label("s" + std::to_string(++number), frame);
+
+  Layer& lesson = t.group().with(fadeIn(1, 10, Clock::entry));
+  addPages(t, lesson);
+  addButtons(t, lesson, "NEXTbtn", button(ButtonCaption::next), nextButtonRuns, &TutorialCard::nextButton);
+  addButtons(t, lesson, "BACKbtn", button(ButtonCaption::back, ButtonColour::back), backButtonRuns,
+             &TutorialCard::backButton);
+  t.clip("endbtn", button(ButtonCaption::ok))
+      .in(lesson)
+      .onFrame(reminderFrame)
+      .at(cardOn(reminderFrame).nextButton())
+      .scaled(TutorialCard::buttonScale);
+  addHands(t);
+  t.clip("discardHint", discardHint()).onFrame(discardHintFrame);
   return t;
 }
 

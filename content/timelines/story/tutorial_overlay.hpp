@@ -1,9 +1,23 @@
 #pragma once
 
+#include <array>
+
 #include "platform/display/timeline.hpp"
 
 namespace rumika::timelines {
 
+/// The frames that a button stands on.
+struct PageRun {
+  int first;
+  int last;
+};
+
+inline constexpr std::array<PageRun, 10> nextButtonRuns{
+    {{2, 6}, {8, 11}, {14, 17}, {20, 21}, {23, 23}, {25, 25}, {27, 32}, {34, 37}, {39, 46}, {49, 51}}};
+inline constexpr std::array<PageRun, 6> backButtonRuns{
+    {{3, 6}, {9, 11}, {15, 17}, {28, 32}, {40, 47}, {50, 52}}};
+
+/// For the `TutorialHintDisplay`.
 Timeline tutorialOverlay();
 
 }  // namespace rumika::timelines

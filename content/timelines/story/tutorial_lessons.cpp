@@ -1,0 +1,192 @@
+#include "content/text/tutorial.hpp"
+#include "content/timelines/battle_layout.hpp"
+#include "content/timelines/story/tutorial_page.hpp"
+
+namespace rumika::timelines {
+namespace {
+
+using namespace figures;
+namespace say = texts::tutorial;
+using Pages = std::vector<TutorialPage>;
+
+// Each card lies clear of the leave button, and of whatever its pages light.
+constexpr TutorialCard wide{{172, 170, 632, 324}};
+constexpr TutorialCard besideStage{{672, 102, 284, 320}, 19.5F};
+constexpr TutorialCard besideYaku{{446, 24, 502, 336}};
+constexpr TutorialCard underMove{{172, 262, 632, 250}, 25, false};
+constexpr TutorialCard aboveHand{{232, 170, 632, 324}};
+constexpr TutorialCard overStage{{232, 240, 632, 254}, 25, false};
+
+constexpr Rect around(Point middle, float width, float height) {
+  return {middle.x - width / 2, middle.y - height / 2, width, height};
+}
+
+constexpr Rect handTiles(int first, int count) {
+  return {layout::handSlot(first).x - layout::handPitch / 2 - 4, layout::handTray.y + 3,
+          static_cast<float>(count) * layout::handPitch + 8, layout::handTray.height - 6};
+}
+
+constexpr Rect ownLife{4, 4, 380, 40};
+constexpr Rect ownGauge{84, 44, 212, 48};
+constexpr Rect stage{layout::stage.x - 6, layout::stage.y - 4, layout::stage.width + 12,
+                     layout::stage.height + 10};
+constexpr Rect meld{528, layout::handTray.y + 3, 150, layout::handTray.height - 6};
+constexpr Rect drawButton{798, 488, 158, 88};
+constexpr Rect ponButton = around(layout::ponButton, 136, 66);
+constexpr Rect moveButton = around(layout::specialMoveButton, 152, 70);
+constexpr Rect cancelControl = around(layout::cancelControl, 88, 82);
+constexpr Rect newestDiscard = around(layout::newestDiscard, 60, 68);
+constexpr Rect enemySkill = around(layout::enemySkillBoard(0) + Point{-2, 4}, 60, 66);
+constexpr Rect moveSlot = around(layout::specialMoveSlot(0) + Point{10, 0}, 568, 72);
+constexpr Rect winningHand{4, 500, 732, 76};
+constexpr Rect yakuList{14, 12, 422, 410};
+constexpr Rect winPoints{456, 374, 488, 116};
+
+constexpr int white = 10;
+constexpr std::string_view heroine = "portraits/rumika/icon";
+constexpr std::string_view dummy = "portraits/bokujin/icon";
+
+Figure drawControl() {
+  return control(ButtonCaption::draw);
+}
+
+Figure ponControl() {
+  return control(ButtonCaption::pon, ButtonColour::pon);
+}
+
+Figure moveControl() {
+  return control(ButtonCaption::specialMove, ButtonColour::jade);
+}
+
+Figure whites(int count) {
+  return tiles(std::vector<int>(count, white));
+}
+
+Figure lamps(int lit) {
+  return picture("battle/lamps/" + std::to_string(lit + 1), 130, 1.5F);
+}
+
+Figure specialMove(int kind) {
+  return picture("common/skills/" + std::to_string(kind + 1), 76, 1.3F);
+}
+
+Figure enemySkillMark(int kind) {
+  return picture("common/enemy-skills/" + std::to_string(kind + 1), 150, 1.3F);
+}
+
+// clang-format off
+Pages firstTurn() {
+  return {
+      {2, wide, "welcome", say::welcome, {},
+       {picture(heroine, 84), plus(), tiles({21, 22, 23}), arrow(), struck(dummy)}},
+      {3, wide, "damage", say::life, {ownLife, layout::mirrored(ownLife)},
+       {struck(dummy), arrow(), picture("common/icons/heart", 70, 1.4F), number(0), arrow(),
+        picture("common/icons/crown", 80, 1.5F)}},
+      {4, wide, "shape", say::shape, {},
+       {tiles({5, 5, 5}).captioned("同じ牌"), tiles({30, 30, 30}).captioned("同じ牌"),
+        tiles({12, 13, 14}).captioned("連番"), tiles({26, 27, 28}).captioned("連番"),
+        tiles({31, 31}).captioned("２枚")}},
+      {5, wide, "quota", say::quotas, {layout::quotaBoard, layout::handTray},
+       {backs(2).captioned("２"), backs(3).captioned("３"), backs(1).captioned("１"), backs(4).captioned("４"),
+        backs(3).captioned("３"), arrow(), number(13)}},
+      {6, wide, "draw", say::firstDraw, {drawButton}, {drawControl(), arrow(), whites(2)}, Asks::playing},
+
+      {8, besideStage, "chain", say::chain, {stage}, {chain({white, white}).good(), diagonal(white).bad()}},
+      {9, besideStage, "quota", say::holdOn, {layout::quotaWindow}, {number(2), arrow(), chain({white, white})}},
+      {10, besideStage, "free", say::freeStart, {cancelControl}, {picture("battle/stage/cancelLit", 84).tapped()}},
+      {11, besideStage, "chain", say::firstPick, {stage}, {whites(2).good()}, Asks::playing},
+  };
+}
+
+Pages calls() {
+  return {
+      {14, wide, "discards", say::discards, {layout::discards}, {picture(dummy, 84), arrow(), whites(1)}},
+      {15, wide, "pon", say::pon, {handTiles(0, 2), newestDiscard},
+       {whites(2).captioned("手牌"), plus(), whites(1).captioned("捨て牌"), arrow(), whites(3).good()}},
+      {16, wide, "calls", say::otherCalls, {},
+       {control(ButtonCaption::chi, ButtonColour::jade), tiles({3, 4, 5}),
+        control(ButtonCaption::openKan, ButtonColour::kan), tiles({27, 27, 27, 27})}},
+      {17, wide, "pon", say::callPon, {ponButton, newestDiscard}, {ponControl(), arrow(), whites(3)}, Asks::playing},
+      {19, wide, "pon", say::ponFirst, {ponButton}, {drawControl().bad(), ponControl().good()}, Asks::playing},
+      {20, wide, "quota", say::shorterQuota, {meld, layout::quotaBoard},
+       {backs(3).captioned("３"), arrow(), backs(2).captioned("２")}},
+      {21, wide, "draw", say::drawOn, {drawButton},
+       {drawControl().captioned("１回"), plus(), drawControl().captioned("２回")}, Asks::playing},
+
+      {23, besideStage, "chain", say::pickPair, {stage}, {tiles({1, 1}).good()}, Asks::playing},
+      {25, besideStage, "tap", say::pickSingle, {stage}, {tiles({1, 1}), plus(), awaited(1)}, Asks::playing},
+  };
+}
+
+Pages winning() {
+  return {
+      {27, wide, "ready", say::ready, {layout::handTray},
+       {tiles({1, 1, 1}).good(), whites(3).good(), tiles({24, 25, 26}).good(), tiles({17, 18, 19}).good(),
+        tiles({31}), awaited(31).captioned("あと１枚")}},
+      {28, wide, "notReady", say::notReady, {ownLife},
+       {tiles({2, 9, 14, 27, 33}).bad().captioned("バラバラ"), arrow(), struck(heroine)}},
+      {29, wide, "yaku", say::yaku, {meld},
+       {whites(3).good().captioned("白"), tiles({20, 20, 20}).good().captioned("發"),
+        tiles({30, 30, 30}).good().captioned("中")}},
+      {30, wide, "penalty", say::penalty, {ownGauge},
+       {picture("tutorial/marks/yaku", 84).bad(), arrow(), gauge(1, 0)}},
+      {31, wide, "ron", say::ron, {layout::discards},
+       {tiles({31}).captioned("手牌"), plus(), awaited(31).captioned("捨て牌"), arrow(),
+        picture("cutins/shouts/ron", 190, 0.42F)}},
+      {32, wide, "lastDraw", say::lastDraw, {}, {backs(4), awaited(31).good(), backs(3).tapped()}},
+
+      {34, besideYaku, "win", say::won, {winningHand},
+       {backs(3), backs(3), backs(3), backs(3), backs(2).good()}},
+      {35, besideYaku, "yaku", say::han, {yakuList},
+       {whites(3), arrow(), picture("tutorial/marks/yaku", 84).good()}},
+      {36, besideYaku, "damage", say::points, {winPoints}, {picture(heroine, 84), arrow(), struck(dummy)}},
+      {37, besideYaku, "farewell", say::farewell, {},
+       {picture(heroine, 84), picture("common/icons/crown", 80, 1.5F), picture(dummy, 84)}},
+  };
+}
+
+Pages specialMoves() {
+  const Figure discardMove = specialMove(7);
+  return {
+      {39, wide, "skills", say::enemySkill, {enemySkill}, {picture(dummy, 84), arrow(), enemySkillMark(4)}},
+      {40, wide, "skills", say::skillSigns, {layout::discards}, {tiles({13, 12, 11}), arrow(), enemySkillMark(4)}},
+      {41, wide, "skills", say::skillKinds, {enemySkill},
+       {enemySkillMark(1).captioned("ノルマ増加"), enemySkillMark(2).captioned("目かくし"),
+        enemySkillMark(4).captioned("ダメージ半減")}},
+      {42, wide, "gauge", say::gauge, {ownGauge}, {gauge(0, 1), arrow(), moveControl()}},
+      {43, wide, "gauge", say::gains, {ownGauge}, {backs(1), gauge(0, 0.05F), backs(4), gauge(0, 0.75F)}},
+      {44, wide, "gauge", say::costs, {ownGauge}, {lamps(1), specialMove(3), lamps(4), discardMove}},
+      {45, wide, "special", say::uses, {},
+       {picture("common/capsules/1", 80), arrow(), specialMove(0), specialMove(2), specialMove(9)}},
+      {46, wide, "gauge", say::gift, {ownGauge}, {picture(dummy, 84), arrow(), gauge(0, 1), lamps(4)}},
+      {47, wide, "special", say::openMoves, {moveButton}, {lamps(4), arrow(), moveControl()}, Asks::playing},
+      {48, underMove, "special", say::takeMove, {moveSlot}, {discardMove, arrow(), tiles({21}).bad()}, Asks::playing},
+
+      {49, aboveHand, "discardMove", say::armed, {layout::handTray},
+       {discardMove, backs(1).bad(), arrow(), backs(1).good()}},
+      {50, aboveHand, "discardMove", say::oddTile, {handTiles(0, 7)},
+       {tiles({1, 1, 1}).good(), tiles({21}).bad(), tiles({24, 25, 26}).good()}},
+      {51, aboveHand, "discardMove", say::betterTile, {handTiles(3, 4)},
+       {tiles({23, 24, 25, 26}), arrow(), awaited(23).captioned("当たり"), awaited(26).captioned("当たり")}},
+      {52, aboveHand, "discardMove", say::discardIt, {handTiles(3, 1)},
+       {tiles({21}).bad(), arrow(), tiles({23}).good()}, Asks::playing},
+      {53, overStage, "discardMove", say::wrongTile, {handTiles(3, 1)},
+       {tiles({1, 1, 1}), awaited(21), tiles({24, 25, 26})}, Asks::playing},
+  };
+}
+// clang-format on
+
+}  // namespace
+
+const Pages& tutorialPages() {
+  static const Pages all = [] {
+    Pages pages;
+    for (const Pages& part : {firstTurn(), calls(), winning(), specialMoves()}) {
+      pages.insert(pages.end(), part.begin(), part.end());
+    }
+    return pages;
+  }();
+  return all;
+}
+
+}  // namespace rumika::timelines

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "content/timelines/story/tutorial_figures.hpp"
+
+namespace rumika::timelines {
+
+/// The sheet of paper that a page is written on. It is the only part of a page that stops a touch.
+struct TutorialCard {
+  Rect area;
+  float textSize = 25;
+  bool hasButtons = true;
+
+  static constexpr float margin = 24;
+  static constexpr float buttonScale = 0.84F;
+
+  constexpr Point nextButton() const { return {area.right() - 79, area.bottom() - 44}; }
+  constexpr Point backButton() const { return {area.x + 79, area.bottom() - 44}; }
+};
+
+/// What a page wants of the player, and so where the hand points.
+enum class Asks { reading, playing };
+
+struct TutorialPage {
+  int frame;
+  TutorialCard card;
+  /// A picture of content/art/tutorial/topics.svg.
+  std::string_view topic;
+  std::string_view words;
+  /// The parts of the screen that stay lit.
+  std::vector<Rect> spots;
+  std::vector<figures::Figure> diagram;
+  Asks asks = Asks::reading;
+};
+
+/// Every page, in the order of their frames.
+const std::vector<TutorialPage>& tutorialPages();
+
+/// The shade with the page's spots cut out of it, and the rims round them.
+Timeline spotlight(const TutorialPage& page);
+/// The card, with the teacher's face, the words and the diagram.
+Timeline lessonCard(const TutorialPage& page);
+
+/// Running text with its stressed words in red; `start` is the middle of the first line's left end.
+void addStressedText(Timeline& t, std::string_view words, Point start, float size);
+
+}  // namespace rumika::timelines

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "app/screens.hpp"
+#include "tools/play/table.hpp"
+
+/// The way through the tutorial of a player who reads nothing and only copies the pointing hand.
+namespace rumika::play {
+
+/// The NEXT of the page that is up, or null.
+Button* nextButton(Table& game);
+
+/// Does what the hand shows at this moment, if it shows anything. In the last draw, which has its own
+/// prompts, it turns the first tile that is face down.
+void copyTheHand(Table& game);
+
+/// Copies the hand until `done` holds.
+void followTutorialUntil(Table& game, const std::function<bool()>& done);
+
+/// From anywhere in the tutorial battle, until the menu is back.
+void finishTutorial(Table& game);
+
+}  // namespace rumika::play
