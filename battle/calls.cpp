@@ -11,9 +11,9 @@ int concealedCopies(const GameRoot& root, TileCode code) {
   return isTile(code) ? root.jsmochihaiarray[code] : 0;
 }
 
-/// The first pon whose fourth tile is in the hand, or `meldSlotCount`.
+/// The first pon whose fourth tile is concealed, and so not part of a chi; or `meldSlotCount`.
 int ponToAddTo(const GameRoot& root) {
-  const auto hasFourth = [&](TileCode pon) { return isTile(pon) && root.allmochihaiarray[pon] == 4; };
+  const auto hasFourth = [&](TileCode pon) { return concealedCopies(root, pon) > 0; };
   const auto& pons = root.ponasitapai;
   return static_cast<int>(std::find_if(pons.begin(), pons.end(), hasFourth) - pons.begin());
 }

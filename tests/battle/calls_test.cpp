@@ -72,6 +72,15 @@ TEST(Calls, AChiOnThePonnedTileLeavesThePonOpen) {
   EXPECT_EQ(game.root.ruaSKILLP, 0);  // Without that yaku the win is a penalty.
 }
 
+TEST(Calls, AFourthTileThatLiesInAChiCannotBeAddedToItsPon) {
+  auto game = waitingToDraw({.hand = "5567m", .discard = "5m", .quotas = {2, 4, 3}});
+  game.tap(game.view.ponbtn);
+  playTurn(game, "1z", "5m");
+  game.tap(game.view.chiebtn);
+  EXPECT_EQ(game.root.allmochihaiarray, countTiles("555567m1z"));
+  EXPECT_EQ(litCalls(game), "");
+}
+
 TEST(Calls, ClosedKanQueuesAReplacementAndKeepsTheHandClosed) {
   auto game = waitingToDraw({.hand = "1111m9999p", .quotas = {3, 2}});
   game.tap(game.view.kannbtn);
