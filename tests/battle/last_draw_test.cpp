@@ -94,7 +94,8 @@ TEST(VideoOffer, PaysBothRewardsUntilTheNextTapAndIsMadeOnce) {
   EXPECT_FALSE(hasFailed(game));
 
   game.root.TOUHItumo6paiarray = {};
-  game.tap(board(game).pais.p[7].isAt(1) ? board(game).pais.p[7] : board(game).pais.p[6]);
+  auto& candidates = board(game).pais.p;
+  game.tap(candidates[candidates[7].isFaceDown() ? 7 : 6]);
   service.onDisplay(Showing::clicked);
   EXPECT_EQ(game.root.tumochancecount, 6);
 

@@ -82,6 +82,20 @@ TEST(Leaving, DuringASpecialMoveLeavesNothingBehind) {
   leaveDuring(70, [](BattleTable& game) { useSpecialMove(game, PlayerSkillKind::discardMove); });
 }
 
+TEST(Leaving, DuringThePickThatFillsTheHandAndItsKanOfferLeavesNothingBehind) {
+  leaveDuring(90, [](BattleTable& game) {
+    rig(game, {.hand = "111m234567p789s"});
+    pick(game, "1m");
+  });
+}
+
+TEST(Leaving, AsSoonAsTheOpeningAllowsLeavesNothingBehind) {
+  leaveDuring(0, [](BattleTable& game) {
+    game.tapWhenReady(game.view.backbtn);
+    startFreeBattle(game, OpponentId::ramow);
+  });
+}
+
 TEST(Leaving, DuringTheRoundBannerLeavesNothingBehind) {
   leaveDuring(130, [](BattleTable& game) {
     rig(game, {.hand = nearlyReady});

@@ -46,6 +46,28 @@ TEST(QuotaLevel, MovesByTheOpponentsTable) {
   EXPECT_EQ(nextLevel(game, 2, false, 5, 1), 4);
 }
 
+TEST(QuotaLevel, OfTheFirstHandComesFromTheBattleBeforeAndThenGivesWayToTheOpponentsOwn) {
+  auto game = waitingToDraw();
+  for (const auto& [opponent, startLevel] : {std::pair{OpponentId::ramow, 3},
+                                             {OpponentId::syumai, 2},
+                                             {OpponentId::saru, 2},
+                                             {OpponentId::yumcha, 1}}) {
+    game.tapWhenReady(game.view.backbtn);
+    startFreeBattle(game, opponent);
+    toDraw(game);
+    EXPECT_EQ(game.root.normalevel, startLevel);
+  }
+
+  game.tapWhenReady(game.view.backbtn);
+  game.root.normalevel = 4;
+  startFreeBattle(game, OpponentId::yumcha);
+  game.platform.random.queue(0);    // The level stays.
+  game.platform.random.queue(0.3);  // No 1 at level 4, but a 1 at the start level.
+  game.platform.random.queue(0);
+  toDraw(game);
+  EXPECT_EQ(quotas(game)[1], 3);
+}
+
 TEST(Quotas, AreDrawnByFourTestsInTurn) {
   const std::array<int, 4> odds[]{{3, 4, 8, 32}, {3, 4, 8, 24}, {4, 3, 6, 16}, {4, 3, 5, 12}, {5, 2, 4, 8}};
   constexpr std::array sizes{1, 3, 3, 4, 2};

@@ -12,11 +12,25 @@ std::tuple<int, int, int> round(const Table& game) {
   return {game.root.tonnnannba, game.root.ba_kaze, game.root.honbanum};
 }
 
+/// Builds a ready hand from an empty one by the quotas as dealt, and has the opponent answer with `discard`.
+void buildReadyHand(Table& game, std::string_view discard) {
+  const std::vector<TileCode> wanted = parseTiles("123456789m11s23p");
+  while (game.root.tlimitcount < GameRoot::fullHand) {
+    toDraw(game);
+    std::copy(wanted.begin() + game.root.tlimitcount, wanted.end(), game.root.stagehaiarray.begin());
+    pick(game);
+  }
+  opponentDiscards(game, discard);
+}
+
 TEST(WholeBattle, IsWonByTsumoAndPaidAndSavedBeforeTheResultIsLeft) {
   auto game = waitingToDraw();
   EXPECT_EQ(game.root.tekiHP, 7200);
   EXPECT_EQ(game.platform.speaker.music, numberOf(BgmCue::battle));
-  while (!showsResult(game)) winByTsumo(game);
+  while (!showsResult(game)) {
+    buildReadyHand(game, "7z");
+    finishHand(game);
+  }
 
   EXPECT_EQ(game.root.syoubukekka, BattleOutcome::won);
   EXPECT_TRUE(game.root.tumoronflug);
@@ -37,7 +51,9 @@ TEST(WholeBattle, IsWonByRonWithWhatTheLastBlowHadToSpare) {
   auto game = waitingToDraw();
   for (const int hitPoints : {4500, 1800, 0}) {
     withoutDora(game);
-    winByRon(game);
+    buildReadyHand(game, "4p");
+    game.root.TEKIskill = {};  // The discards may have brought the skill that halves the blow.
+    finishHand(game);
     EXPECT_EQ(game.root.tekiHP, hitPoints);
   }
 
