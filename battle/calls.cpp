@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <utility>
 
 #include "battle/battle_screen.hpp"
 #include "battle/pending_pick.hpp"
+#include "battle/tile_pool.hpp"
 #include "battle/tutorial_script.hpp"
 
 namespace rumika {
@@ -56,7 +58,7 @@ void offerKans(GameRoot& root) {
   root.kannablepai.fill(tile::none);
   auto candidate = root.kannablepai.begin();
   for (TileCode kind = 1; kind <= tile::kinds; ++kind) {
-    if (root.jsmochihaiarray[kind] != 4) continue;
+    if (root.jsmochihaiarray[kind] != copiesOfEachKind) continue;
     *candidate++ = kind;
     offer(root, view.kannbtn, ButtonCaption::closedKan, ButtonColour::kan);
   }
@@ -68,19 +70,22 @@ void offerKans(GameRoot& root) {
 }
 
 void layMeld(GameRoot& root, int slot, MeldKind kind, TileCode code) {
-  auto& tiles = isKan(kind)             ? root.kannasitapai
-                : kind == MeldKind::pon ? root.ponasitapai
-                                        : root.chieasitapai;
-  tiles[slot] = code;
+  if (kind == MeldKind::pon) {
+    root.ponasitapai[slot] = code;
+    root.voiceplayerfunction(VoiceCue::pon);
+  } else if (kind == MeldKind::chi) {
+    root.chieasitapai[slot] = code;
+    root.voiceplayerfunction(VoiceCue::chi);
+  } else {
+    root.kannasitapai[slot] = code;
+    ++root.kanncount;
+    root.voiceplayerfunction(VoiceCue::kan);
+  }
   root.furostarray[slot] = kind;
   // A chi does not hide the mark of a pon on the same tile.
   MeldKind& mark = root.furo_done_haiarray[code];
   if (kind != MeldKind::chi || mark == MeldKind::none) mark = kind;
-  if (isKan(kind)) ++root.kanncount;
   if (kind != MeldKind::closedKan) root.menzenable = false;
-  root.voiceplayerfunction(isKan(kind)             ? VoiceCue::kan
-                           : kind == MeldKind::pon ? VoiceCue::pon
-                                                   : VoiceCue::chi);
 }
 
 void meldDiscard(GameRoot& root, MeldKind kind) {

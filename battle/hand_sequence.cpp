@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "battle/battle_screen.hpp"
 #include "battle/tutorial_script.hpp"
 #include "boards/last_tumo_scene.hpp"

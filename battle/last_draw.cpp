@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "battle/battle_screen.hpp"
 #include "battle/tile_pool.hpp"
@@ -10,6 +11,9 @@ namespace {
 
 constexpr int mostChances = GameRoot::candidateCount;
 constexpr int stockPerWait = 5;
+constexpr int extraChanceThreshold = 50;
+constexpr int chancesForVideo = 2;
+constexpr int chancesForClick = 4;
 
 /// By the chances granted, the thresholds of the tests for the two yaku of luck.
 constexpr std::array<int, mostChances + 1> ippatsuThresholds{0, 5, 10, 25, 50, 70, 80, 90, 100};
@@ -25,12 +29,13 @@ void lastchusenfunc(GameRoot& root) {
   root.ataripaistock.clear();
   root.stageataripaicount = 0;
   for (TileCode kind = 1; kind <= tile::kinds; ++kind) {
-    if (!root.agaripai_kouhoaiarray[kind] || root.allmochihaiarray[kind] == 4) continue;
+    if (!root.agaripai_kouhoaiarray[kind] || root.allmochihaiarray[kind] == copiesOfEachKind) continue;
     const int onStage =
         static_cast<int>(std::count(root.stagehaiarray.begin(), root.stagehaiarray.end(), kind));
     ++root.stageataripaicount;
     root.ataripaistock.insert(root.ataripaistock.end(), stockPerWait + onStage, kind);
-    chances += onStage + (root.reachkaketa ? 0 : 1) + (root.random.percentBelow(50) ? 1 : 0);
+    chances +=
+        onStage + (root.reachkaketa ? 0 : 1) + (root.random.percentBelow(extraChanceThreshold) ? 1 : 0);
   }
   root.ketteitumochancecount = root.inTutorial() ? mostChances : std::min(chances, mostChances);
   root.tumochancecount = root.ketteitumochancecount;
@@ -150,7 +155,7 @@ void GameRoot::adrewardfunc(AdReward reward) {
   // A second reward for the same video counts until the player taps a candidate, which closes the board.
   if (videoWait == VideoWait::none || (videoWait == VideoWait::rewarded && swait)) return;
   videoWait = VideoWait::rewarded;
-  tumochancecount += reward == AdReward::validated ? 2 : 4;
+  tumochancecount += reward == AdReward::validated ? chancesForVideo : chancesForClick;
   board(*this).aori.stopAt(1);
   board(*this).back.playFrom(1);
   takeNextTap(*this);

@@ -9,6 +9,8 @@ namespace {
 constexpr int certainScore = 99;
 constexpr int paidSkillThreshold = 40;
 constexpr int tutorialSkillTurns = 2;
+constexpr int recoveryStep = 100;
+constexpr int mostRecoverySteps = 3;
 
 /// What a gauge of at least `gauge` buys, and what it gives for nothing.
 struct SkillGrade {
@@ -68,7 +70,7 @@ void GameRoot::skillSKstartfunc() {
 
 void GameRoot::skillkeikafunc() {
   if (spendCharge(*this, PlayerSkillKind::seal)) TEKIskill = {};
-  if (spendCharge(*this, PlayerSkillKind::recovery)) ruaHP += random.roll(3) * 100;
+  if (spendCharge(*this, PlayerSkillKind::recovery)) ruaHP += random.roll(mostRecoverySteps) * recoveryStep;
   for (int& turns : TEKIskill) turns = std::max(turns - 1, 0);
   if (TEKIskill[EnemySkillKind::blind] == 0) liftBlinds(*this);
   tekiSKILLP = std::min(tekiSKILLP, maxSkillPoints);

@@ -6,6 +6,12 @@
 
 namespace rumika {
 
+/// Puts the filler behind a queue that has been written afresh, and shows it.
+inline void closeQuotaQueue(GameRoot& root) {
+  root.tumonorma.resize(GameRoot::fullHand + 1, GameRoot::noQuota);
+  showQuotas(root);
+}
+
 /// The hand has gained a tile without a pick.
 inline void shortenPendingPick(GameRoot& root) {
   ++root.tlimitcount;

@@ -3,6 +3,7 @@
 #include "battle/battle_screen.hpp"
 #include "battle/chance.hpp"
 #include "battle/charges.hpp"
+#include "battle/pending_pick.hpp"
 #include "battle/tutorial_script.hpp"
 
 namespace rumika {
@@ -11,6 +12,7 @@ namespace {
 constexpr int firstQuota = 2;
 constexpr int hardestLevel = 4;
 constexpr int allOnesLevel = 5;
+constexpr int harderQuotasLevels = 2;
 
 constexpr ChanceTable<int> sizes(int one, int three, int threeAgain, int four) {
   return {{{oneIn(one), 1}, {oneIn(three), 3}, {oneIn(threeAgain), 3}, {oneIn(four), 4}, {otherwise, 2}}};
@@ -69,8 +71,7 @@ void GameRoot::syokinormasetfunc() {
     left -= size;
   }
   tutorial::rigQuotas(*this);
-  tumonorma.resize(fullHand + 1, noQuota);
-  showQuotas(*this);
+  closeQuotaQueue(*this);
 }
 
 void GameRoot::TUMOLVsetfunc() {
@@ -81,7 +82,7 @@ void GameRoot::TUMOLVsetfunc() {
     const LevelChances& chances = tempaiflag ? afterReady : afterNotReady;
     normalevel = rollOn(chances[normalevel][numberOf(taisenTEKI) - 1], random);
   }
-  if (TEKIskill[EnemySkillKind::harderQuotas] > 0) normalevel += 2;
+  if (TEKIskill[EnemySkillKind::harderQuotas] > 0) normalevel += harderQuotasLevels;
   normalevel =
       spendCharge(*this, PlayerSkillKind::quotaOne) ? allOnesLevel : std::min(normalevel, hardestLevel);
 }

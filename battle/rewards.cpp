@@ -18,6 +18,9 @@ constexpr std::array<ChanceTable<CapsulePair>, 5> capsuleChances{{
     {{{percent(5), {1, 1}}, {percent(30), {1, 1}}, {otherwise, {1, 0}}}},
 }};
 
+/// Of the test that cuts the capsules of a lost battle down to the least.
+constexpr int lossThreshold = 25;
+
 /// What an outcome pays. Each base is raised by a roll, and multiplied by its factor and the opponent's
 /// number.
 struct PayRate {
@@ -75,7 +78,7 @@ int rankOf(int score, OpponentId opponent) {
 /// A capsule for which there is no free slot is not shown either.
 void payCapsules(GameRoot& root) {
   CapsulePair capsules = rollOn(capsuleChances[root.rankBATTLE - 1], root.random);
-  if (root.syoubukekka == BattleOutcome::lost && root.random.percentBelow(25)) capsules = {1, 0};
+  if (root.syoubukekka == BattleOutcome::lost && root.random.percentBelow(lossThreshold)) capsules = {1, 0};
   const int freeSlots = static_cast<int>(root.haveGACHAarray.size()) - root.gachakazoerufunc();
   root.getGACHA1 = freeSlots >= 1 ? capsules.first : 0;
   root.getGACHA2 = freeSlots >= 2 ? capsules.second : 0;

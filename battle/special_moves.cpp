@@ -13,6 +13,8 @@ namespace {
 using Gains = std::array<int, 4>;
 
 constexpr Gains heroineGains{100, 300, 700, 1500};
+
+/// By opponent.
 constexpr std::array<Gains, 5> opponentGains{{
     {1200, 1200, 1200, 1200},
     {300, 200, 100, 100},
@@ -38,10 +40,8 @@ void irekaePAIfunc(GameRoot& root) {
 
 /// Makes every remaining pick of the hand a single tile.
 void totyuunorma1changefunc(GameRoot& root) {
-  constexpr int queueLength = 20;
   root.tumonorma.assign(GameRoot::fullHand - root.tlimitcount, 1);
-  root.tumonorma.resize(queueLength, GameRoot::noQuota);
-  showQuotas(root);
+  closeQuotaQueue(root);
 }
 
 /// The banner's end gives the turn back, and until then no other action is taken.

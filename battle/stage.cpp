@@ -8,7 +8,6 @@
 namespace rumika {
 namespace {
 
-constexpr int copiesOfEachKind = 4;
 constexpr int doraCount = 4;
 constexpr std::array<TileCode, 4> uraDora{23, tile::green, tile::red, tile::east};
 

@@ -5,6 +5,8 @@
 
 namespace rumika {
 
+inline constexpr int copiesOfEachKind = 4;
+
 /// Rolls kinds from 1 to `highest` until one comes up of which `pool` holds a copy. Gives `tile::none`,
 /// without a roll, when it holds none of them.
 TileCode chooseFromPool(const TileCounts& pool, TileCode highest, Random& random);
