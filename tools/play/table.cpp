@@ -64,18 +64,24 @@ Point Table::reach(const Clip& control) {
   return *place;
 }
 
+void Table::touch(FingerMove move, Point place) {
+  if (onTouch) onTouch(move, place);
+  fingerPlace_ = place;
+  if (move == FingerMove::down) finger.down(place);
+  if (move == FingerMove::move) finger.moveTo(place);
+  if (move == FingerMove::up) finger.up(place);
+}
+
 void Table::press(const Clip& control) {
-  fingerPlace_ = reach(control);
-  finger.down(fingerPlace_);
+  touch(FingerMove::down, reach(control));
 }
 
 void Table::dragTo(const Clip& control) {
-  fingerPlace_ = reach(control);
-  finger.moveTo(fingerPlace_);
+  touch(FingerMove::move, reach(control));
 }
 
 void Table::release() {
-  finger.up(fingerPlace_);
+  touch(FingerMove::up, fingerPlace_);
 }
 
 void Table::tap(const Clip& control) {
@@ -83,8 +89,8 @@ void Table::tap(const Clip& control) {
 }
 
 void Table::tap(Point place) {
-  finger.down(place);
-  finger.up(place);
+  touch(FingerMove::down, place);
+  release();
 }
 
 void Table::tapWhenReady(Clip& control) {

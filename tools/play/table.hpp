@@ -21,6 +21,8 @@ struct TableSetup {
 /// A save store that holds these lines, such as "ruaLV = 12\nZUKcount = 5000".
 std::string saveWith(std::string_view lines);
 
+enum class FingerMove { down, move, up };
+
 /// The real game on the headless back end, played by touches. What cannot be done, such as tapping a
 /// control that is covered, throws.
 class Table {
@@ -51,6 +53,9 @@ class Table {
   /// Waits until the control can be touched, then taps it.
   void tapWhenReady(Clip& control);
 
+  /// Hears of each move that the operations above make, just before it is made.
+  std::function<void(FingerMove, Point)> onTouch;
+
   /// How often the effect has sounded.
   int timesHeard(SoundCue cue) const;
 
@@ -58,6 +63,7 @@ class Table {
 
  private:
   Point reach(const Clip& control);
+  void touch(FingerMove move, Point place);
 
   Point fingerPlace_;
 };
