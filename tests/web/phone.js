@@ -46,7 +46,7 @@ function rig() {
     }
   };
 
-  crypto.getRandomValues = numbers => numbers.fill(1);
+  crypto.getRandomValues = numbers => numbers.fill(new URLSearchParams(location.search).get('seed'));
   window.opened = [];
   window.open = address => opened.push({address, allowed: navigator.userActivation.isActive});
   window.sources = [];
@@ -85,8 +85,8 @@ export class Phone {
   }
 
   /** Opens the page, and waits for its first picture or a message. */
-  async load() {
-    await this.page.goto(this.origin + subPath);
+  async load(seed = 1) {
+    await this.page.goto(`${this.origin}${subPath}?seed=${seed}`);
     await this.tick(0);
   }
 

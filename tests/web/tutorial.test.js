@@ -5,10 +5,11 @@ import {test} from 'node:test';
 import {build, Phone} from './phone.js';
 
 const touchTypes = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'};
-const screenshotEvery = 400;
+const screenshotEvery = 240;
 
-/** Makes the recorded touches as real ones, each on its tick, until the tick `end`. */
-async function replay(phone, {touches, end}, name) {
+/** Loads the page and makes the recorded touches as real ones, each on its tick, until the tick `end`. */
+async function replay(phone, {seed, touches, end}, name) {
+  await phone.load(seed);
   let now = 0;
   const runTo = async tick => {
     while (now < tick) {
@@ -29,14 +30,12 @@ test('from the first load through the tutorial to the main page, and the level o
   const [firstVisit, secondVisit] = JSON.parse(execFileSync(`${build}release/rumika_recorder`));
   const phone = await Phone.take(t);
 
-  await phone.load();
   await replay(phone, firstVisit, 'first-visit');
   assert.match(await phone.saved(), /^ruaLV = 1$/m);
   assert.equal(await phone.saved(), firstVisit.save);
   assert.ok(await phone.page.evaluate(() => sources.some(source => source.loop)), 'no music was played');
 
   // The main page saves again, so a record that had not been read back would now be overwritten.
-  await phone.load();
   await replay(phone, secondVisit, 'second-visit');
   assert.match(await phone.saved(), /^ruaLV = 1$/m);
   assert.equal(await phone.saved(), secondVisit.save);

@@ -45,6 +45,7 @@ class Table {
   /// Whether a finger can reach it, and it has a handler for a touch.
   bool canTouch(Clip& control);
 
+  void touch(FingerMove move, Point place);
   void press(const Clip& control);
   void dragTo(const Clip& control);
   void release();
@@ -63,7 +64,6 @@ class Table {
 
  private:
   Point reach(const Clip& control);
-  void touch(FingerMove move, Point place);
 
   Point fingerPlace_;
 };

@@ -40,19 +40,19 @@ void Handset::tick(int ticks) {
 void Handset::down(Point place) {
   note("down", finger_ = place);
   ++tally_.touches;
-  table_->finger.down(place);
+  table_->touch(FingerMove::down, place);
   inspect();
 }
 
 void Handset::moveTo(Point place) {
   note("move", finger_ = place);
-  table_->finger.moveTo(place);
+  table_->touch(FingerMove::move, place);
   inspect();
 }
 
 void Handset::up() {
   note("up");
-  table_->finger.up(finger_);
+  table_->touch(FingerMove::up, finger_);
   inspect();
 }
 

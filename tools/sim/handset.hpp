@@ -23,6 +23,8 @@ class Handset {
   /// Ends the game without warning, and starts it again on what it has saved.
   void restart();
 
+  /// What the running game was started with.
+  const TableSetup& setup() const { return setup_; }
   const GameRoot& root() const { return table_->root; }
   Screens& screens() { return table_->screens; }
   Table& table() { return *table_; }
