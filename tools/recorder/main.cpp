@@ -1,5 +1,5 @@
-// Has the simulator's player make a newcomer's first two visits, and prints them as JSON for the browser test to
-// repeat: through the tutorial to the main page, and then to the main page again.
+// Has the simulator's player make a newcomer's first two visits, and prints them as JSON for the browser test
+// to repeat: through the tutorial to the main page, and then to the main page again.
 
 #include <cstdlib>
 #include <iostream>
@@ -18,7 +18,8 @@ void recordVisit(Handset& phone, Player& player) {
   const Display& display = phone.table().game.display;
   phone.table().onTouch = [&, separator = ""](FingerMove move, Point place) mutable {
     std::cout << std::exchange(separator, ",\n") << R"({"tick": )" << display.now() << R"(, "move": ")"
-              << moveNames[static_cast<int>(move)] << R"(", "place": [)" << place.x << ", " << place.y << "]}";
+              << moveNames[static_cast<int>(move)] << R"(", "place": [)" << place.x << ", " << place.y
+              << "]}";
   };
 
   std::cout << R"({"seed": )" << phone.setup().seed << R"(, "touches": [)";
@@ -27,7 +28,8 @@ void recordVisit(Handset& phone, Player& player) {
   phone.tick(ticksPerSecond);
 
   std::cout << R"(], "end": )" << display.now() << R"(, "save": ")";
-  for (const char c : phone.table().platform.storage.text) std::cout << (c == '\n' ? "\\n" : std::string(1, c));
+  for (const char c : phone.table().platform.storage.text)
+    std::cout << (c == '\n' ? "\\n" : std::string(1, c));
   std::cout << "\"}";
 }
 
