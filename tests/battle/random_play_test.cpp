@@ -2,6 +2,7 @@
 
 #include "content/timelines/battle_layout.hpp"
 #include "tests/battle/hands.hpp"
+#include "tools/play/tutorial_steps.hpp"
 
 namespace rumika::play {
 namespace {
@@ -13,7 +14,8 @@ class Monkey {
 
   void touch() {
     const bool picking = game_.root.swait && game_.root.tlimitcount < GameRoot::fullHand;
-    if (picking && random_.oneIn(3)) {
+    // Over a lesson, the touches of a chain would keep turning its pages back.
+    if (picking && !nextButton(game_) && random_.oneIn(3)) {
       tryChain();
     } else {
       tapSomething();
