@@ -25,6 +25,7 @@ void addLetterbox(Timeline& t) {
 
 }  // namespace
 
+// The soundtrack in content/audio/voice/accompaniments.txt is timed to these cuts.
 Timeline yakumanCutin() {
   using namespace yakumanShots;
   Timeline t(handBack + 14);
