@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/timelines/battleview/spectacle.hpp"
+#include "content/timelines/common/cast.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
@@ -20,23 +21,14 @@ constexpr int length = 170;
 /// The lean of the seam between the two halves, in degrees.
 constexpr float lean = 9;
 
-struct Fighter {
-  std::string_view portrait;
-  Colour colour;
-};
-
-/// In the order of content/art/versus/names.svg.
-constexpr std::array<Fighter, 6> fighters{{{"portraits/rumika/bust", Colour::hex(0xff4a3c)},
-                                           {"portraits/bokujin/bust", Colour::hex(0x3fc79a)},
-                                           {"portraits/yumcha/bust", Colour::hex(0xb47af0)},
-                                           {"portraits/saru/bust", Colour::hex(0x4ab8ee)},
-                                           {"portraits/syumai/bust", Colour::hex(0x58c070)},
-                                           {"portraits/ramow/bust", Colour::hex(0x6672f0)}}};
+/// By fighter, as in content/art/versus/names.svg: the heroine, and then the opponents.
+constexpr std::array colours{Colour::hex(0xff4a3c), Colour::hex(0x3fc79a), Colour::hex(0xb47af0),
+                             Colour::hex(0x4ab8ee), Colour::hex(0x58c070), Colour::hex(0x6672f0)};
 
 /// One half of the screen, seen from the middle of the seam. `side` is -1 for the left and 1 for the right.
 /// It appears at frame 2 of the opening, so its entry clock reads one less than the opening's frame.
 Timeline corner(int fighter, float side) {
-  const auto& [portrait, colour] = fighters[fighter];
+  const Colour colour = colours[fighter];
   Timeline t;
   const Layer& leaning = t.group().turned(lean);
   t.picture("versus/half").in(leaning).scaled(-2 * side, 2).tinted(colour);
@@ -57,13 +49,13 @@ Timeline corner(int fighter, float side) {
   if (side < 0) {
     const Keyframes calm{{shout - 2, 1}, {shout - 1, 0}};
     const Keyframes fierce{{shout - 2, 0}, {shout - 1, 1}};
-    t.picture(portrait).in(figure).fade(calm, Clock::entry);
+    t.picture("portraits/rumika/bust").in(figure).fade(calm, Clock::entry);
     t.picture("portraits/rumika/bustShout")
         .in(figure)
         .fade(fierce, Clock::entry)
         .zoom({{shout - 1, 1.1}, {shout + 14, 1, Ease::out}}, Clock::entry);
   } else {
-    t.picture(portrait).in(figure);
+    t.picture(portraitOf(fighter - 1, "bust")).in(figure);
   }
 
   const float inner = -36;
@@ -78,7 +70,7 @@ Timeline corner(int fighter, float side) {
 }
 
 Timeline opponentCorner() {
-  Timeline pictures = Timeline::still(fighters.size());
+  Timeline pictures = Timeline::still(colours.size());
   for (int fighter = 1; fighter < pictures.length(); ++fighter) {
     pictures.clip(corner(fighter, 1)).onFrame(fighter + 1);
   }

@@ -26,8 +26,6 @@ Timeline badge() {
   return t;
 }
 
-}  // namespace
-
 Timeline roundTitle() {
   Timeline t = Timeline::still(2);
   const Layer& line = t.group().shiftX({{1, 0}, {2, -35}});
@@ -38,6 +36,8 @@ Timeline roundTitle() {
   t.clip("honbacount", counter(99)).in(repeats).at(26, -1).scaled(0.54F);
   return t;
 }
+
+}  // namespace
 
 Timeline doraIndicators(Point uraPlace) {
   constexpr int perRow = 4;

@@ -7,9 +7,6 @@ namespace rumika::timelines {
 /// The plaque between the gauges, placed at (0, 0).
 Timeline roundInfo();
 
-/// For a `RoundTitle`: 32 high, and centred.
-Timeline roundTitle();
-
 /// For a `DoraIndicatorDisplay`: a centred row of four full-sized tiles, and those of the ura-dora
 /// in a second row around `uraPlace`.
 Timeline doraIndicators(Point uraPlace = {});

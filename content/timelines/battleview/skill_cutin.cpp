@@ -1,5 +1,6 @@
 #include "content/timelines/battleview/skill_cutin.hpp"
 
+#include "content/timelines/battleview/spectacle.hpp"
 #include "content/timelines/common/cast.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
@@ -11,23 +12,6 @@ namespace {
 constexpr int cutinLeaves = 95;
 constexpr int cutinEnds = 106;
 constexpr Rect band{0, 170, 960, 290};
-
-/// Streaks that race through `area` for ever, to the left when `direction` is -1.
-void addStreaks(Timeline& t, const Layer& group, Rect area, float direction, Colour colour) {
-  constexpr int streaks = 11;
-  const float reach = direction * (area.width / 2 + 200);
-  for (int streak = 0; streak < streaks; ++streak) {
-    const int period = 20 + streak * 7 % 13;
-    t.picture("common/effects/streak")
-        .in(group)
-        .at(area.centre().x, area.y + area.height * (streak + 0.5F) / streaks)
-        .scaled(direction * (1 + streak % 3 * 0.4F), 0.3F + streak % 4 * 0.12F)
-        .tinted(colour)
-        .faded(0.5F)
-        .additive()
-        .animate({Channel::x, Clock::loop, {{0, -reach}, {period, reach}}, streak * 11});
-  }
-}
 
 /// A band across the screen with gold edges, which opens like an eye and closes by frame `last`.
 const Layer& addBand(Timeline& t, Rect area, Colour colour, int closes, int last) {
@@ -50,7 +34,7 @@ Timeline backdrop() {
   const Rect inside = Rect::centred(band.width, band.height);
   const Layer& light = run.group().in(open).clippedTo(inside);
   run.picture("common/effects/rays").in(light).at(250, 0).scaled(3).tinted(violet).additive().spin(-700);
-  addStreaks(run, light, inside, -1, violet);
+  run.clip(speedLines(inside, 11, 26)).in(light).tinted(violet).faded(0.5F);
   run.picture("skillcutin/parts/warning")
       .from(2)
       .at(170, band.y - 4)
@@ -114,7 +98,7 @@ Timeline activationBanner() {
   Timeline t(handsBack + 1);
   t.touchArea(gameArea).during(2, handsBack - 1);
   const Layer& open = addBand(t, strip, Colour::hex(0x8f1f22), handsBack - 7, handsBack);
-  addStreaks(t, open, Rect::centred(strip.width, strip.height), 1, palette::gold);
+  t.clip(speedLines(Rect::centred(strip.width, strip.height), 11, -26)).in(open).tinted(palette::gold).faded(0.5F);
 
   const Layer& words = t.group()
                            .during(2, handsBack)

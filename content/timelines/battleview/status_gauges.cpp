@@ -19,7 +19,6 @@ using layout::mirrored;
 
 constexpr Colour trough = Colour::hex(0x150f1c);
 constexpr Point icon{45, 47};
-constexpr float iconScale = 1;
 constexpr Point name{148, 57};
 constexpr Point lamp{251, 57};
 
@@ -80,7 +79,7 @@ void addBars(Timeline& t) {
 Timeline heroineWindow() {
   Timeline t;
   t.picture("battle/names/1").at(name);
-  t.picture("portraits/rumika/icon").at(icon).scaled(iconScale);
+  t.picture("portraits/rumika/icon").at(icon);
   return t;
 }
 
@@ -90,7 +89,7 @@ Timeline opponentWindow() {
     icons.picture(portraitOf(frame - 2, "icon")).onFrame(frame);
   }
   Timeline t;
-  t.clip("gageicon", icons).at(mirrored(icon)).scaled(iconScale);
+  t.clip("gageicon", icons).at(mirrored(icon));
   t.clip("nplate", Timeline::pictureSet("battle/names")).at(mirrored(name));
   return t;
 }

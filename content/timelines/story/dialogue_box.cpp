@@ -1,8 +1,6 @@
 #include "content/timelines/story/dialogue_box.hpp"
 
-#include <array>
-
-#include "content/text/story/script.hpp"
+#include "content/timelines/common/cast.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 
@@ -51,11 +49,10 @@ Timeline dialogueBox() {
 }
 
 Timeline speechBubble(int chapter) {
-  constexpr std::array<std::string_view, texts::chapterCount> opponents{"yumcha", "saru", "syumai", "ramow"};
   Timeline t(1 + 2 * (poppingTicks + 1));
   t.label("none", 1).stopOn({1});
   addSpeaker(t, "rua", 2, "rumika", 1);
-  addSpeaker(t, "aite", 3 + poppingTicks, opponents.at(chapter - 1), -1);
+  addSpeaker(t, "aite", 3 + poppingTicks, opponentNames.at(chapter), -1);
   return t;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/text/story/script.hpp"
+#include "content/timelines/common/cast.hpp"
 #include "content/timelines/common/grounds.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
@@ -42,9 +43,8 @@ Timeline skipPanel() {
 
 Timeline episodeCount() {
   Timeline faces = Timeline::still(texts::chapterCount);
-  int frame = 1;
-  for (const std::string opponent : {"yumcha", "saru", "syumai", "ramow"}) {
-    faces.picture("portraits/" + opponent + "/icon").onFrame(frame++);
+  for (int chapter = 1; chapter <= texts::chapterCount; ++chapter) {
+    faces.picture(portraitOf(chapter, "icon")).onFrame(chapter);
   }
   // It is moved to the episode's number modulo four, so the first frame stands for the fourth.
   Timeline episode = Timeline::still(texts::episodesPerChapter);
