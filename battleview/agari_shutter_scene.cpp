@@ -31,7 +31,7 @@ const TitleCues& cuesOf(WinTitle title) {
 int indicatorFrame(const RulesEngine& hand) {
   const bool withheld = hand.agarisyougou == WinTitle::sanbaiman || hand.agarisyougou >= WinTitle::yakuman;
   if (withheld || hand.kanncount == meldSlotCount) return DoraIndicatorDisplay::emptyFrame;
-  return hand.kanncount + (hand.menzenable && hand.reachkaketa ? 5 : 1);
+  return DoraIndicatorDisplay::frameFor(hand.kanncount, hand.menzenable && hand.reachkaketa);
 }
 
 }  // namespace
@@ -86,10 +86,12 @@ void AgariShutterScene::showWinningTile() {
 
 void AgariShutterScene::awaitOk() {
   if (root().inTutorial()) root().tutorialdis.stopAt("s9");
-  okbtn.onPress([this] {
-    root().afterAGARIfunc();
-    stopAt(1);
-  });
+  okbtn.onPress([this] { okbtnlick(); });
+}
+
+void AgariShutterScene::okbtnlick() {
+  root().afterAGARIfunc();
+  stopAt(1);
 }
 
 }  // namespace rumika

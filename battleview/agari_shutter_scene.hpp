@@ -40,6 +40,7 @@ class AgariShutterScene : public GameClip {
   void showHand();
   void showWinningTile();
   void awaitOk();
+  void okbtnlick();
 };
 
 }  // namespace rumika

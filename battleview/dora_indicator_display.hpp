@@ -13,6 +13,9 @@ class DoraIndicatorDisplay : public GameClip {
 
   explicit DoraIndicatorDisplay(Clip& parent);
 
+  /// The frame for a hand with up to three kans.
+  static int frameFor(int kans, bool withUraDora);
+
   /// By entry of `doranum`.
   Children<Clip, 8> d{*this, "d"};
 

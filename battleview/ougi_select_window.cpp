@@ -13,7 +13,7 @@ OugiSelectWindow::OugiSelectWindow(Clip& parent, Button& opener)
 }
 
 void OugiSelectWindow::offerChosenMoves() {
-  constexpr int mostShown = 99;
+  constexpr int mostShown = 99;  // Owned uses can reach the largest int, which has no picture number.
   ledger.stopAt(2);
   for (int slot = 0; slot < ruakill.size(); ++slot) {
     const SkillCandidate& move = root().chosenSkill(slot);

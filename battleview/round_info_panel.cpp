@@ -6,8 +6,8 @@ namespace rumika {
 
 RoundInfoPanel::RoundInfoPanel(Clip& parent) : GameClip(parent, "naiyou") {
   on(1, [this] {
-    stbtn1.setUp(1, 2);
-    stbtn2.setUp(2, 1);
+    stbtn1.setUp({.label = 1, .message = 2});
+    stbtn2.setUp({.label = 2, .message = 1});
   });
 }
 
@@ -19,13 +19,13 @@ void RoundInfoPanel::naiyoudisplayfunc() {
 
   // By way of the empty frame, so that a new deal is read even when the number of kans is the same.
   doradis.stopAt(DoraIndicatorDisplay::emptyFrame);
-  doradis.stopAt(root().kanncount + 1);
-  if (root().kanncount == 4) doradis.stopAt(DoraIndicatorDisplay::fourKansFrame);
+  const int kans = root().kanncount;
+  doradis.stopAt(kans == meldSlotCount ? DoraIndicatorDisplay::fourKansFrame : DoraIndicatorDisplay::frameFor(kans, false));
 }
 
-void RoundInfoPanel::Badge::setUp(int label, int message) {
-  stdis.stopAt(label);
-  helpWhileTouched(*this, hdis, [this, message] { hdis.stext.stopAt(message); });
+void RoundInfoPanel::Badge::setUp(Pictures pictures) {
+  stdis.stopAt(pictures.label);
+  helpWhileTouched(*this, hdis, [this, pictures] { hdis.stext.stopAt(pictures.message); });
 }
 
 }  // namespace rumika

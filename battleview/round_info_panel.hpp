@@ -14,11 +14,16 @@ class RoundInfoPanel : public GameClip {
 
   /// A lamp that explains itself while a finger rests on it.
   struct Badge : Clip {
+    struct Pictures {
+      int label;
+      int message;
+    };
+
     using Clip::Clip;
 
     void setLit(bool lit) { stbtn.stopAt(lit ? 2 : 1); }
     bool isLit() const { return stbtn.isAt(2); }
-    void setUp(int label, int message);
+    void setUp(Pictures pictures);
 
     Clip stbtn{*this, "stbtn"};
     Clip stdis{*this, "stdis"};

@@ -3,8 +3,12 @@
 namespace rumika {
 namespace {
 
+// The han pictures that follow the numbers.
 constexpr int yakumanMark = 21;
 constexpr int manyHanMark = 22;
+
+constexpr int firstEnglishPlate = 41;
+constexpr int englishDoraPlate = 78;
 
 /// English has no names of its own for the yakuman that a better wait doubles.
 constexpr Yaku baseOf(Yaku yaku) {
@@ -21,7 +25,7 @@ constexpr Yaku baseOf(Yaku yaku) {
 }
 
 constexpr int englishPlate(Yaku yaku) {
-  return yaku == Yaku::dora ? 78 : numberOf(baseOf(yaku)) + 41;
+  return yaku == Yaku::dora ? englishDoraPlate : firstEnglishPlate + numberOf(baseOf(yaku));
 }
 
 constexpr int hanPicture(int han) {
@@ -50,12 +54,10 @@ void YakuListDisplay::Row::fill(Yaku yaku, int han) {
 YakuListDisplay::YakuListDisplay(Clip& parent) : GameClip(parent, "yakuList") {
   on(1, [this] {
     for (Row& row : yakudis) row.stopAt(Row::Look::empty);
-    listDora(listYaku());
-    if (root().han_kettei_count == root().doracountfunc()) {
-      declareChombo();
-    } else {
-      showTotals();
-    }
+    const int rows = listYaku();
+    if (rows == 0) return declareChombo();
+    listDora(rows);
+    showTotals();
   });
 }
 
@@ -70,7 +72,7 @@ int YakuListDisplay::listYaku() {
 
 void YakuListDisplay::listDora(int row) {
   const int dora = root().doracountfunc();
-  if (dora == 0 || root().agarisyougou >= WinTitle::yakuman || root().han_kettei_count == 0) return;
+  if (dora == 0 || root().agarisyougou >= WinTitle::yakuman) return;
   if (row < yakudis.size()) {
     yakudis[row].fill(Yaku::dora, dora);
   } else {

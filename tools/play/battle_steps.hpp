@@ -54,7 +54,7 @@ void toWinPresentation(Table& game);
 /// Plays a full hand on until the next one waits for its first draw, or the result is shown.
 void finishHand(Table& game, Luck luck = Luck::hit);
 
-/// Whether the result board has played to its end. The review prompt may cover its buttons.
+/// Whether the result board has played to its end.
 bool showsResult(Table& game);
 
 /// From the result board to the main page, declining the review if it is asked for.
