@@ -20,7 +20,8 @@ void RoundInfoPanel::naiyoudisplayfunc() {
   // By way of the empty frame, so that a new deal is read even when the number of kans is the same.
   doradis.stopAt(DoraIndicatorDisplay::emptyFrame);
   const int kans = root().kanncount;
-  doradis.stopAt(kans == meldSlotCount ? DoraIndicatorDisplay::fourKansFrame : DoraIndicatorDisplay::frameFor(kans, false));
+  doradis.stopAt(kans == meldSlotCount ? DoraIndicatorDisplay::fourKansFrame
+                                       : DoraIndicatorDisplay::frameFor(kans, false));
 }
 
 void RoundInfoPanel::Badge::setUp(Pictures pictures) {

@@ -45,6 +45,14 @@ TEST(Gauges, BearNoMaximumAndAFinishingBlow) {
   EXPECT_EQ(gauges.tekiHPcountdis.shown(), 0);
 }
 
+TEST(Gauges, NameEachOpponent) {
+  for (const auto& [opponent, picture] : {std::pair{OpponentId::bokujin, 2}, {OpponentId::ramow, 6}}) {
+    auto game = waitingToDraw({.opponent = opponent});
+    EXPECT_EQ(game.view.windows.jwindow2.nplate.currentFrame(), picture);
+    EXPECT_EQ(game.view.windows.jwindow2.gageicon.currentFrame(), picture);
+  }
+}
+
 TEST(Gauges, CountSkillPointsUpAndDropThemAtOnce) {
   auto game = waitingToDraw();
   GameRoot& root = game.root;

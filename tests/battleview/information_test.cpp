@@ -1,17 +1,10 @@
 #include "tests/battle/hands.hpp"
+#include "tests/battleview/indicators.hpp"
 
 namespace rumika::play {
 namespace {
 
 using testing::ElementsAre;
-
-std::vector<TileCode> indicators(const DoraIndicatorDisplay& display) {
-  std::vector<TileCode> shown;
-  for (const Clip& indicator : display.d) {
-    if (indicator.isVisible()) shown.push_back(indicator.currentFrame());
-  }
-  return shown;
-}
 
 TEST(RoundInformation, TurnsUpAnIndicatorForEachKanAndReadsEveryDeal) {
   auto game = waitingToDraw({.hand = "111122223333m", .discard = "9p"});
@@ -21,18 +14,18 @@ TEST(RoundInformation, TurnsUpAnIndicatorForEachKanAndReadsEveryDeal) {
   for (int kans = 1; kans <= 3; ++kans) {
     game.tap(game.view.kannbtn);
     game.tap(game.view.textpannel.pai[0]);
-    EXPECT_EQ(indicators(info.doradis), std::vector(all.begin(), all.begin() + kans + 1));
+    EXPECT_EQ(shownIndicators(info.doradis), std::vector(all.begin(), all.begin() + kans + 1));
   }
   EXPECT_TRUE(info.stbtn2.isLit());
   game.root.kanncount = 4;
   info.naiyoudisplayfunc();
-  EXPECT_EQ(indicators(info.doradis), all);
+  EXPECT_EQ(shownIndicators(info.doradis), all);
 
   game.root.kanncount = 0;
   for (const TileCode dora : {3, 7}) {
     game.root.doranum[0] = dora;
     info.naiyoudisplayfunc();
-    EXPECT_THAT(indicators(info.doradis), ElementsAre(dora - 1));
+    EXPECT_THAT(shownIndicators(info.doradis), ElementsAre(dora - 1));
   }
 }
 

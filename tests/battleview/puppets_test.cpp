@@ -134,6 +134,22 @@ TEST(Puppets, EachOpponentPunishesAHandThatIsNotReady) {
   }
 }
 
+TEST(Puppets, AGuardedBlowRaisesTheShieldAndStillEndsTheHand) {
+  auto game = waitingToDraw({.hand = "147m258p369s123z"});
+  useSpecialMove(game, PlayerSkillKind::fullGuard);
+  pick(game, "5m");
+
+  Stopwatch watch(game, heroine(game), "guard");
+  EXPECT_TRUE(heroine(game).SDrua.frontparts.isAt("guard"));
+  EXPECT_FALSE(heroine(game).attackeff.isVisible());
+  const DigitDisplay& damage = game.view.SDensyutu.ruadamagedis.ruadamagecountdis;
+  EXPECT_TRUE(damage.isVisible());
+  EXPECT_EQ(damage.shown(), 0);
+  EXPECT_THAT(watch.run(), ElementsAre(Pair("end", 25)));
+  EXPECT_TRUE(heroine(game).SDrua.frontparts.isAt("none"));
+  EXPECT_EQ(game.root.ruaHP, game.root.ruamaxHP);
+}
+
 TEST(Puppets, AFailedLastDrawEndsInAStalemateAndANewStance) {
   auto game = waitingToDraw();
   becomeReady(game, "1z");

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "tools/play/tiles.hpp"
+#include "tests/battle/hands.hpp"
+#include "tests/battleview/indicators.hpp"
 #include "tools/play/win_steps.hpp"
 
 namespace rumika {
@@ -105,6 +106,53 @@ TEST(WinPresentation, AnUraDoraLightsTheWinningTileOnlyAfterRiichi) {
   }
 }
 
+void makeClosedKan(play::BattleTable& game) {
+  game.tapWhenReady(game.view.kannbtn);
+  game.tap(game.view.textpannel.pai[0]);
+}
+
+/// Picks the last tile, and wins on the same from the opponent.
+AgariShutterScene& winOnPair(play::BattleTable& game, std::string_view tile, bool riichi) {
+  play::pick(game, tile);
+  play::opponentDiscards(game, tile);
+  game.root.reachkaketa = riichi;
+  play::toWinPresentation(game);
+  return game.screens.shutterensyutu;
+}
+
+TEST(WinPresentation, AKanAddsIndicatorsAndGlowsForAnUraDoraOnlyAfterRiichi) {
+  for (const bool riichi : {false, true}) {
+    SCOPED_TRACE(riichi);
+    auto game = play::waitingToDraw({.hand = "2222m345p678s34s"});
+    makeClosedKan(game);
+    play::playTurn(game, "5s", "7z");
+    game.root.doranum = {11, 19, 9, 9, 29, parseTile("2m"), 9, 9};
+    AgariShutterScene& scene = winOnPair(game, "8p", riichi);
+
+    EXPECT_EQ(shownIndicators(scene.doradis), (riichi ? std::vector{19, 18, 28, 1} : std::vector{19, 18}));
+    const auto& kan = scene.kanpaidis.kann[0].pais.kannpai;
+    EXPECT_EQ(kan[0].shownTile(), parseTile("2m"));
+    EXPECT_EQ(kan[0].doradis.isAt(2), riichi);
+    EXPECT_EQ(kan[1].doradis.isAt(2), riichi);
+  }
+}
+
+TEST(WinPresentation, ShowsFourKansWithoutIndicators) {
+  auto game = play::waitingToDraw({.hand = "2222m3333p4444s"});
+  for (int kan = 0; kan < 3; ++kan) makeClosedKan(game);
+  for (int copy = 0; copy < 3; ++copy) play::playTurn(game, "6m", "7z");
+  play::pick(game, "6m");
+  makeClosedKan(game);
+  EXPECT_THAT(shownIndicators(game.view.windows.naiyou.doradis), testing::SizeIs(4));
+  AgariShutterScene& scene = winOnPair(game, "8p", false);
+
+  std::vector<TileCode> kans;
+  for (const auto& slot : scene.kanpaidis.kann) kans.push_back(slot.pais.kannpai[0].shownTile());
+  EXPECT_THAT(kans, testing::UnorderedElementsAreArray(parseTiles("26m3p4s")));
+  EXPECT_THAT(shownIndicators(scene.doradis), testing::IsEmpty());
+  EXPECT_EQ(scene.title.currentFrame(), numberOf(WinTitle::tripleYakuman));
+}
+
 TEST(YakuList, ListsTheYakuThenTheDoraInEitherLanguage) {
   Win japanese(play::ronFor(WinTitle::sanbaiman));
   japanese.toOk();
@@ -144,6 +192,18 @@ TEST(YakuList, AHandWithNoHanButItsDoraIsAChombo) {
     play::finishHand(game);
     EXPECT_EQ(game.root.tekiHP, game.root.tekimaxHP);
   }
+}
+
+// One han at the bare 20 fu of an open hand is the least that a hand with a dora can score.
+TEST(YakuList, AnOpenHandWithASingleDoraIsAChomboToo) {
+  auto game = play::waitingToDraw({.hand = "123m55p789s234s", .discard = "5p"});
+  game.tap(game.view.ponbtn);
+  game.root.doranum.fill(parseTile("1m"));
+  AgariShutterScene& scene = winOnPair(game, "9p", false);
+  EXPECT_EQ(game.root.han_kettei_count, 1);
+  EXPECT_TRUE(scene.yakuList.yakudis[0].isAt(Look::chombo));
+  game.tap(scene.okbtn);
+  EXPECT_TRUE(game.view.SDensyutu.SDrua.isAt("chombo"));
 }
 
 TEST(YakumanCutin, HidesTheShuttersAndNeverStandsStill) {

@@ -29,6 +29,20 @@ TEST(Intro, IsSkippedFromItsSecondFrameAndStartsTheTitleOnce) {
   EXPECT_EQ(game.timesHeard(SoundCue::introEnd), 1);
 }
 
+TEST(Intro, ASkipOnAnyFrameStartsTheTitleOnce) {
+  for (int frame = 2; frame < 275; ++frame) {
+    Table game;
+    game.tick(frame - 1);
+    ASSERT_TRUE(game.root.OP.openingA.isAt(1)) << frame;
+    game.tap(gameArea.centre());
+    game.tick(5);
+    game.tap(gameArea.centre());
+    EXPECT_EQ(game.root.OP.openingA.currentFrame(), 7) << frame;
+    game.tick(275);
+    EXPECT_EQ(game.timesHeard(SoundCue::introEnd), 1) << frame;
+  }
+}
+
 TEST(Movie, CannotBeSkippedAwardsAManganAndEndsOnTheTitleEachTime) {
   Table game(play::storyCleared());
   play::toMainPage(game);

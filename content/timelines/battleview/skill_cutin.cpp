@@ -98,7 +98,10 @@ Timeline activationBanner() {
   Timeline t(handsBack + 1);
   t.touchArea(gameArea).during(2, handsBack - 1);
   const Layer& open = addBand(t, strip, Colour::hex(0x8f1f22), handsBack - 7, handsBack);
-  t.clip(speedLines(Rect::centred(strip.width, strip.height), 11, -26)).in(open).tinted(palette::gold).faded(0.5F);
+  t.clip(speedLines(Rect::centred(strip.width, strip.height), 11, -26))
+      .in(open)
+      .tinted(palette::gold)
+      .faded(0.5F);
 
   const Layer& words = t.group()
                            .during(2, handsBack)
