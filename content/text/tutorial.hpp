@@ -52,10 +52,10 @@ inline constexpr Words points = "この*点数*がダメージになるんだ。
 inline constexpr Words farewell = "けいこはここまで。よくできました！\nまたいつでも、打ちこみにおいで。";
 
 inline constexpr Words enemySkill =
-    "ふふふ、ぼくの*スキル*が発動したよ！\nしばらく、受けるダメージが半分になるんだ。";
+    "ふふふ、ぼくの*スキル*が発動したよ！\nしばらく、きみの攻撃は半分しか効かないぞ。";
 inline constexpr Words skillSigns =
     "相手の*捨て牌*がそろったり並んだりしたら、\nスキルが飛んでくる合図だよ。";
-inline constexpr Words skillKinds = "相手のスキルは３種類。\n*マーク*を押さえている間、説明が出るよ。";
+inline constexpr Words skillKinds = "相手のスキルは３種類。\n*マーク*の数字は、残りのターン数だよ。";
 inline constexpr Words gauge = "でも大丈夫。きみには*必殺技*がある！\n使うには、この*ゲージ*をためるんだ。";
 inline constexpr Words gains = "ゲージは、牌を取るたびにたまるよ。\n一度に*たくさん取る*ほど、ぐんと増える！";
 inline constexpr Words costs = "ゲージが１本たまると、*炎*がひとつ灯る。\n強い技ほど、たくさんの炎がいるよ。";
@@ -67,7 +67,7 @@ inline constexpr Words takeMove = "今回の技は*一枚捨て*。\nタップ�
 
 inline constexpr Words armed = "*一枚捨て*が発動したよ！\n手牌を１枚捨てて、１枚取り直せる技なんだ。";
 inline constexpr Words oddTile = "手牌を見てごらん。\n*一筒*だけ、どの組にも入れないね。";
-inline constexpr Words betterTile = "かわりにステージの*三筒*を取れば、\n当たり牌が２種類に増えるよ。";
+inline constexpr Words betterTile = "かわりに次のツモで*三筒*を取れば、\n当たり牌が２種類に増えるよ。";
 inline constexpr Words discardIt = "左から４枚目の*一筒*を、\nタップして捨てよう！";
 inline constexpr Words wrongTile = "おっと、その牌は取っておこう。\n捨てるのは、左から４枚目の*一筒*だよ。";
 

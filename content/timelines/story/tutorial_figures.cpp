@@ -22,7 +22,7 @@ float tileX(std::size_t index, std::size_t count) {
 }
 
 Figure marked(Figure figure, std::string_view mark) {
-  figure.looks.picture(mark).at(figure.width / 2 - 8, -32).scaled(1.25F).with(stampIn(22, 6, Clock::entry));
+  figure.looks.picture(mark).at(figure.width / 2 - 3, 28).with(stampIn(22, 6, Clock::entry));
   return figure;
 }
 
@@ -61,7 +61,7 @@ Figure backs(int count) {
 Figure awaited(int code) {
   Timeline t;
   t.picture("common/tile-glows/halo").with(pulse());
-  addTile(t, code).sway(Channel::alpha, 0.35F, 1, 70);
+  addTile(t, code).sway(Channel::alpha, 0.7F, 1, 70);
   return {t, pitch};
 }
 
@@ -77,10 +77,10 @@ Figure chain(const std::vector<int>& codes) {
 }
 
 Figure diagonal(int code) {
-  constexpr float scale = 0.62F;
+  constexpr float scale = 0.56F;
   Timeline t;
   for (const float side : {-0.5F, 0.5F}) {
-    addTile(t, code).at(Point{pitch, tileArea.height} * (side * scale)).scaled(scale);
+    addTile(t, code).at(Point{pitch, -tileArea.height} * (side * scale)).scaled(scale);
   }
   return {t, 2 * pitch * scale};
 }
@@ -112,7 +112,7 @@ Figure control(ButtonCaption caption, ButtonColour colour) {
 
 Figure number(int value) {
   Timeline t;
-  t.clip(counter(value).startOn(value + 1)).scaled(1.4F);
+  t.clip(counter(value).startOn(value + 1)).scaled(1.4F).tinted(palette::gold);
   return {t, value < 10 ? 44.0F : 76.0F};
 }
 

@@ -25,7 +25,7 @@ Stroke pick(Gesture gesture, std::initializer_list<int> cells) {
 /// The finger lands off centre, and comes from the side that has room, so that captions stay in sight.
 const std::vector<Stroke>& strokes() {
   static const std::vector<Stroke> all{
-      {Gesture::draw, {layout::drawButton + Point{-34, -16}}, 165},
+      {Gesture::draw, {layout::drawButton + Point{-8, -20}}, 185},
       {Gesture::pon, {layout::ponButton + Point{10, -18}}, 190},
       {Gesture::freeStart, {layout::cancelControl + Point{0, -20}}, 170},
       {Gesture::openMoves, {layout::specialMoveButton + Point{10, -20}}, 180},

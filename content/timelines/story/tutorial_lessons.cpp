@@ -31,12 +31,12 @@ constexpr Rect ownGauge{84, 44, 212, 48};
 constexpr Rect stage{layout::stage.x - 6, layout::stage.y - 4, layout::stage.width + 12,
                      layout::stage.height + 10};
 constexpr Rect meld{528, layout::handTray.y + 3, 150, layout::handTray.height - 6};
-constexpr Rect drawButton{798, 488, 158, 88};
+constexpr Rect drawButton{804, 488, 152, 88};
 constexpr Rect ponButton = around(layout::ponButton, 136, 66);
 constexpr Rect moveButton = around(layout::specialMoveButton, 152, 70);
 constexpr Rect cancelControl = around(layout::cancelControl, 88, 82);
 constexpr Rect newestDiscard = around(layout::newestDiscard, 60, 68);
-constexpr Rect enemySkill = around(layout::enemySkillBoard(0) + Point{-2, 4}, 60, 66);
+constexpr Rect enemySkill = around(layout::enemySkillBoard(0) + Point{-8, 2}, 72, 76);
 constexpr Rect moveSlot = around(layout::specialMoveSlot(0) + Point{10, 0}, 568, 72);
 constexpr Rect winningHand{4, 500, 732, 76};
 constexpr Rect yakuList{14, 12, 422, 410};
@@ -45,18 +45,6 @@ constexpr Rect winPoints{456, 374, 488, 116};
 constexpr int white = 10;
 constexpr std::string_view heroine = "portraits/rumika/icon";
 constexpr std::string_view dummy = "portraits/bokujin/icon";
-
-Figure drawControl() {
-  return control(ButtonCaption::draw);
-}
-
-Figure ponControl() {
-  return control(ButtonCaption::pon, ButtonColour::pon);
-}
-
-Figure moveControl() {
-  return control(ButtonCaption::specialMove, ButtonColour::jade);
-}
 
 Figure whites(int count) {
   return tiles(std::vector<int>(count, white));
@@ -71,9 +59,10 @@ Figure specialMove(int kind) {
 }
 
 Figure enemySkillMark(int kind) {
-  return picture("common/enemy-skills/" + std::to_string(kind + 1), 150, 1.3F);
+  return picture("common/enemy-skills/" + std::to_string(kind + 1), 110, 1.3F);
 }
 
+// A page on which the player must act shows no likeness of the control, which might be tapped in its stead.
 // clang-format off
 Pages firstTurn() {
   return {
@@ -89,7 +78,7 @@ Pages firstTurn() {
       {5, wide, "quota", say::quotas, {layout::quotaBoard, layout::handTray},
        {backs(2).captioned("２"), backs(3).captioned("３"), backs(1).captioned("１"), backs(4).captioned("４"),
         backs(3).captioned("３"), arrow(), number(13)}},
-      {6, wide, "draw", say::firstDraw, {drawButton}, {drawControl(), arrow(), whites(2)}, Asks::playing},
+      {6, wide, "draw", say::firstDraw, {drawButton}, {number(2), arrow(), whites(2)}, Asks::playing},
 
       {8, besideStage, "chain", say::chain, {stage}, {chain({white, white}).good(), diagonal(white).bad()}},
       {9, besideStage, "quota", say::holdOn, {layout::quotaWindow}, {number(2), arrow(), chain({white, white})}},
@@ -106,12 +95,14 @@ Pages calls() {
       {16, wide, "calls", say::otherCalls, {},
        {control(ButtonCaption::chi, ButtonColour::jade), tiles({3, 4, 5}),
         control(ButtonCaption::openKan, ButtonColour::kan), tiles({27, 27, 27, 27})}},
-      {17, wide, "pon", say::callPon, {ponButton, newestDiscard}, {ponControl(), arrow(), whites(3)}, Asks::playing},
-      {19, wide, "pon", say::ponFirst, {ponButton}, {drawControl().bad(), ponControl().good()}, Asks::playing},
+      {17, wide, "pon", say::callPon, {ponButton, newestDiscard},
+       {whites(2), plus(), awaited(white)}, Asks::playing},
+      {19, wide, "pon", say::ponFirst, {ponButton},
+       {control(ButtonCaption::draw).bad(), arrow(), whites(3).good()}, Asks::playing},
       {20, wide, "quota", say::shorterQuota, {meld, layout::quotaBoard},
        {backs(3).captioned("３"), arrow(), backs(2).captioned("２")}},
       {21, wide, "draw", say::drawOn, {drawButton},
-       {drawControl().captioned("１回"), plus(), drawControl().captioned("２回")}, Asks::playing},
+       {whites(3), arrow(), control(ButtonCaption::riichi).bad()}, Asks::playing},
 
       {23, besideStage, "chain", say::pickPair, {stage}, {tiles({1, 1}).good()}, Asks::playing},
       {25, besideStage, "tap", say::pickSingle, {stage}, {tiles({1, 1}), plus(), awaited(1)}, Asks::playing},
@@ -122,7 +113,7 @@ Pages winning() {
   return {
       {27, wide, "ready", say::ready, {layout::handTray},
        {tiles({1, 1, 1}).good(), whites(3).good(), tiles({24, 25, 26}).good(), tiles({17, 18, 19}).good(),
-        tiles({31}), awaited(31).captioned("あと１枚")}},
+        tiles({31}), awaited(31).captioned("待ち")}},
       {28, wide, "notReady", say::notReady, {ownLife},
        {tiles({2, 9, 14, 27, 33}).bad().captioned("バラバラ"), arrow(), struck(heroine)}},
       {29, wide, "yaku", say::yaku, {meld},
@@ -133,10 +124,10 @@ Pages winning() {
       {31, wide, "ron", say::ron, {layout::discards},
        {tiles({31}).captioned("手牌"), plus(), awaited(31).captioned("捨て牌"), arrow(),
         picture("cutins/shouts/ron", 190, 0.42F)}},
-      {32, wide, "lastDraw", say::lastDraw, {}, {backs(4), awaited(31).good(), backs(3).tapped()}},
+      {32, wide, "lastDraw", say::lastDraw, {}, {backs(7), awaited(31).tapped()}},
 
       {34, besideYaku, "win", say::won, {winningHand},
-       {backs(3), backs(3), backs(3), backs(3), backs(2).good()}},
+       {backs(3).captioned("×４"), plus(), backs(2).captioned("×１"), picture("tutorial/marks/good", 60, 1.7F)}},
       {35, besideYaku, "yaku", say::han, {yakuList},
        {whites(3), arrow(), picture("tutorial/marks/yaku", 84).good()}},
       {36, besideYaku, "damage", say::points, {winPoints}, {picture(heroine, 84), arrow(), struck(dummy)}},
@@ -153,13 +144,14 @@ Pages specialMoves() {
       {41, wide, "skills", say::skillKinds, {enemySkill},
        {enemySkillMark(1).captioned("ノルマ増加"), enemySkillMark(2).captioned("目かくし"),
         enemySkillMark(4).captioned("ダメージ半減")}},
-      {42, wide, "gauge", say::gauge, {ownGauge}, {gauge(0, 1), arrow(), moveControl()}},
+      {42, wide, "gauge", say::gauge, {ownGauge},
+       {gauge(0, 1), arrow(), control(ButtonCaption::specialMove, ButtonColour::jade)}},
       {43, wide, "gauge", say::gains, {ownGauge}, {backs(1), gauge(0, 0.05F), backs(4), gauge(0, 0.75F)}},
       {44, wide, "gauge", say::costs, {ownGauge}, {lamps(1), specialMove(3), lamps(4), discardMove}},
       {45, wide, "special", say::uses, {},
        {picture("common/capsules/1", 80), arrow(), specialMove(0), specialMove(2), specialMove(9)}},
       {46, wide, "gauge", say::gift, {ownGauge}, {picture(dummy, 84), arrow(), gauge(0, 1), lamps(4)}},
-      {47, wide, "special", say::openMoves, {moveButton}, {lamps(4), arrow(), moveControl()}, Asks::playing},
+      {47, wide, "special", say::openMoves, {moveButton}, {lamps(4), arrow(), discardMove}, Asks::playing},
       {48, underMove, "special", say::takeMove, {moveSlot}, {discardMove, arrow(), tiles({21}).bad()}, Asks::playing},
 
       {49, aboveHand, "discardMove", say::armed, {layout::handTray},

@@ -26,9 +26,9 @@ Timeline discardHint() {
   note.panel("common/panels/paper", Rect::centred(2 * tip.width + 40, 2 * tip.height + 16))
       .at(tip.centre())
       .scaled(0.5F);
-  note.picture("common/skills/8").at(tip.x + 28, middle).scaled(0.8F);
-  addStressedText(note, texts::tutorial::chooseDiscard, {tip.x + 60, middle}, 22);
-  note.clip(demonstration({{}}, 180)).at(tip.right() - 14, layout::handTray.y + 4).scaled(0.7F);
+  note.picture("common/skills/8").at(tip.right() - 26, middle).scaled(0.8F);
+  addStressedText(note, texts::tutorial::chooseDiscard, {tip.x + 68, middle}, 22);
+  note.clip(demonstration({{}}, 180)).at(layout::handSlot(5).x + 6, layout::handTray.y + 6).scaled(0.7F);
 
   Timeline t = Timeline::still(2);
   t.clip(note).onFrame(2).with(fadeIn(1, 10, Clock::entry));
@@ -66,13 +66,13 @@ void addButtons(Timeline& t, const Layer& lesson, const std::string& prefix, con
 /// There is always one thing to touch: on a page to be read it is NEXT, and the hand leaves time to read.
 void addHands(Timeline& t) {
   Layer& guide = t.clip("guide", guideHand());
-  const Timeline tap = demonstration({{}}, -35);
+  const Timeline tap = demonstration({{}}, -12);
   for (const TutorialPage& page : tutorialPages()) {
     if (page.asks == Asks::playing) continue;
     guide.hiddenDuring(page.frame, page.frame);
     t.clip(tap)
         .onFrame(page.frame)
-        .at(page.card.nextButton() + Point{42, 8})
+        .at(page.card.nextButton() + Point{40, 3})
         .scaled(0.7F)
         .with(fadeIn(70, 12, Clock::entry));
   }

@@ -78,7 +78,7 @@ Timeline lessonCard(const TutorialPage& page) {
   t.clip(words).with(fadeIn(1, 8, Clock::entry));
 
   const auto lines = static_cast<float>(std::count(page.words.begin(), page.words.end(), '\n') + 1);
-  const float top = wordsTop + lines * lineHeight + 4;
+  const float top = wordsTop + lines * lineHeight + 6;
   const float bottom = area.bottom() - (card.hasButtons ? 74 : card.margin);
   figures::addRow(t, page.diagram, {area.x + card.margin, top, area.width - 2 * card.margin, bottom - top});
   return t;
