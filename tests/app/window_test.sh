@@ -11,7 +11,10 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 fail() { echo "$1" >&2 && exit 1; }
 
 eventually() {
-  for _ in {1..300}; do "$@" && return || sleep 0.1; done
+  for _ in {1..300}; do
+    if "$@"; then return; fi
+    sleep 0.1
+  done
   fail "never came true: $*"
 }
 
@@ -27,7 +30,10 @@ rm rumika
 
 # A browser that only notes what it was asked to open.
 mkdir bin
-printf '#!/bin/sh\necho "$1" >%s/opened\n' "$folder" >bin/xdg-open
+cat >bin/xdg-open <<END
+#!/bin/sh
+echo "\$1" >"$folder/opened"
+END
 chmod +x bin/xdg-open
 
 PATH=$folder/bin:$PATH "$game" &
