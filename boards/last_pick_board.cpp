@@ -11,12 +11,8 @@ using Hint = LastPickPaiDisplay::Hint;
 constexpr int hintThreshold = 30;
 constexpr Hint suitHints[] = {Hint::characters, Hint::bamboo, Hint::circles};
 
-bool isHonourTile(TileCode code) {
-  return code >= tile::red || code % 10 == 0;
-}
-
 Hint classHint(TileCode code) {
-  if (isHonourTile(code)) return Hint::honour;
+  if (!isSuited(code)) return Hint::honour;
   return code % 2 == 0 ? Hint::even : Hint::odd;
 }
 
@@ -38,12 +34,13 @@ LastPickPaiDisplay::LastPickPaiDisplay(Clip& parent, std::string_view name) : Ga
 }
 
 LastPickBoard::LastPickBoard(Clip& parent) : GameClip(parent, "pais") {
-  on(1, [this] {
-    root().swait = false;
-    for (int position = 0; position < p.size(); ++position) {
-      p[position].onRelease([this, position] { numoutfunc(position); });
-    }
-  });
+  on(1, [this] { root().swait = false; });
+}
+
+void LastPickBoard::arm() {
+  for (int position = 0; position < p.size(); ++position) {
+    p[position].onRelease([this, position] { numoutfunc(position); });
+  }
 }
 
 void LastPickBoard::hintdisfunc() {
@@ -52,7 +49,7 @@ void LastPickBoard::hintdisfunc() {
     const TileCode code = root().tumo6paiarray[position];
     Clip& mark = p[position].hintdis;
     if (random.percentBelow(hintThreshold)) mark.stopAt(classHint(code));
-    if (random.percentBelow(hintThreshold) && !isHonourTile(code)) mark.stopAt(suitHints[code / 10]);
+    if (random.percentBelow(hintThreshold) && isSuited(code)) mark.stopAt(suitHints[code / 10]);
   }
 }
 

@@ -24,6 +24,8 @@ class LastPickBoard : public GameClip {
  public:
   explicit LastPickBoard(Clip& parent);
 
+  /// Lets a release turn a candidate.
+  void arm();
   /// Gives some of the candidates, by chance, a mark that tells the class of their tile.
   void hintdisfunc();
   bool anyFaceDown() const;

@@ -16,6 +16,8 @@ LastTumoBoard::LastTumoBoard(Clip& parent) : GameClip(parent, "lasttumo3") {
   on(1, [this] {
     kanpaidis.mochipaikanrewritefunc();
     mochipais.playFrom("in");
+    // A finger that has been down since the intro must not spend a chance when it lifts.
+    onPress([this] { pais.arm(); });
   });
 }
 

@@ -31,8 +31,8 @@ class LastTumoBoard : public GameClip {
     LastChanceCountDisplay naiyou{*this};
   };
 
-  Clip back{*this,
-            "back"};  ///< Played from "bi" for a failure, from "bo" for a hit and from "gold" after it.
+  /// Played from "bi" for a failure, from "bo" for a hit and from "gold" after it.
+  Clip back{*this, "back"};
   CounterPanel aori{*this, "aori"};
   LastPickBoard pais{*this};
   HandTrayPanel mochipais{*this};

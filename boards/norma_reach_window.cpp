@@ -36,16 +36,23 @@ void NormaReachWindow::setUpButton() {
     reachbtn.turnOff();
   } else {
     reachbtn.turnOn(ButtonCaption::back, ButtonColour::back);
+    toggleNote.stopAt(Note::hidesStage);
   }
   if (root().reachkaketa) reachsitadis.stopAt(markShown);
   reachbtn.onPress(clicking([this] { reachbtnclick(); }));
 }
 
 void NormaReachWindow::reachbtnclick() {
-  if (!riichiOnOffer()) return root().paistage.ps.toggle();
+  if (!riichiOnOffer()) return toggleStage();
   reachattention.stopAt(markHidden);
   root().REACHkakerufunc();
   reachsitadis.stopAt(markShown);
+}
+
+void NormaReachWindow::toggleStage() {
+  StageGridHolderAnime& stage = root().paistage.ps;
+  stage.toggle();
+  toggleNote.stopAt(stage.isPutAside() ? Note::showsStage : Note::hidesStage);
 }
 
 }  // namespace rumika

@@ -10,6 +10,9 @@ namespace rumika {
 /// riichi when that is on offer, and otherwise puts the stage aside and brings it back.
 class NormaReachWindow : public GameClip {
  public:
+  /// The frames of `toggleNote`.
+  enum class Note { none = 1, hidesStage = 2, showsStage = 3 };
+
   explicit NormaReachWindow(Clip& parent);
 
   /// Only hidden while the window is shut, so that it can be redrawn before the window opens.
@@ -24,11 +27,13 @@ class NormaReachWindow : public GameClip {
   Button reachbtn{*this, "reachbtn"};
   Clip reachattention{*this, "reachattention"};
   Clip reachsitadis{*this, "reachsitadis"};
+  Clip toggleNote{*this, "toggleNote"};
 
  private:
   bool riichiOnOffer() const;
   void setUpButton();
   void reachbtnclick();
+  void toggleStage();
 };
 
 }  // namespace rumika

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int forward = 1;
 constexpr int drawnBack = 10;
+constexpr int leaving = 26;
 constexpr int aside = 31;
 
 struct Hint {
@@ -37,6 +38,10 @@ void StageGridHolderAnime::toggle() {
   } else if (isAt(aside)) {
     playFrom("p2");
   }
+}
+
+bool StageGridHolderAnime::isPutAside() const {
+  return currentFrame() >= leaving && currentFrame() <= aside;
 }
 
 void StageGridHolderAnime::showTutorialHint() {

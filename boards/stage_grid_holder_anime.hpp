@@ -12,6 +12,8 @@ class StageGridHolderAnime : public GameClip {
 
   /// Puts a resting stage aside, or brings it back. A moving one is left alone.
   void toggle();
+  /// Aside, or on its way there.
+  bool isPutAside() const;
 
   StageGridBoard pais{*this};
 

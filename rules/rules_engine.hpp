@@ -43,6 +43,8 @@ class RulesEngine : public TableRecord,
 
   /// Estimates how far from ready the hand is that `agaripai_judgefunc` last looked at.
   void syantensuu_judgefunc();
+  /// That estimate for four sets and a pair.
+  void tempai_hoka_judgefunc();
 
   /// The dora of the whole hand, with the ura-dora when it is closed and in riichi.
   int doracountfunc() const;

@@ -73,7 +73,7 @@ constexpr Payment plainPayments[3][5] = {
 constexpr auto hanByYaku = [] {
   std::array<Han, yakuCount> table{};
   for (const HanRow& row : hanRows) {
-    for (int yaku = static_cast<int>(row.first); yaku <= static_cast<int>(row.last); ++yaku)
+    for (int yaku = numberOf(row.first); yaku <= numberOf(row.last); ++yaku)
       table[yaku] = row.han;
   }
   return table;
@@ -81,6 +81,14 @@ constexpr auto hanByYaku = [] {
 
 int scoredHan(int yaku, bool closed) {
   return closed ? hanByYaku[yaku].closed : hanByYaku[yaku].open;
+}
+
+/// Where the ura-dora begin in `doranum`.
+constexpr int firstUraDora = 4;
+
+/// How many entries of each half of `doranum` count.
+int doraInPlay(const RulesEngine& engine) {
+  return std::min(engine.kanncount + 1, firstUraDora);
 }
 
 int countHan(const RulesEngine& engine) {
@@ -132,20 +140,20 @@ int RulesEngine::tensuukeisannfunc() {
 int RulesEngine::doracountfunc() const {
   const auto copies = [this](TileCode code) { return isTile(code) ? allmochihaiarray[code] : 0; };
   int count = 0;
-  for (int k = 0; k <= std::min(kanncount, 3); ++k) {
+  for (int k = 0; k < doraInPlay(*this); ++k) {
     count += copies(doranum[k]);
-    if (menzenable && reachkaketa) count += copies(doranum[4 + k]);
+    if (menzenable && reachkaketa) count += copies(doranum[firstUraDora + k]);
   }
   return count;
 }
 
 bool RulesEngine::isDora(TileCode code) const {
-  return std::count(doranum.begin(), doranum.begin() + std::min(kanncount, 3) + 1, code) > 0;
+  return std::count(doranum.begin(), doranum.begin() + doraInPlay(*this), code) > 0;
 }
 
 bool RulesEngine::isUraDora(TileCode code) const {
-  const auto ura = doranum.begin() + 4;
-  return menzenable && reachkaketa && std::count(ura, ura + std::min(kanncount, 3) + 1, code) > 0;
+  const auto ura = doranum.begin() + firstUraDora;
+  return menzenable && reachkaketa && std::count(ura, ura + doraInPlay(*this), code) > 0;
 }
 
 int RulesEngine::hansuukeisann(Yaku yaku) const {
@@ -153,7 +161,7 @@ int RulesEngine::hansuukeisann(Yaku yaku) const {
   if (yaku == Yaku::honroutou) return 2;
   if (yaku == Yaku::daisuushii) return yakumanHan;
   if (yaku == Yaku::dora) return 1;
-  const int index = static_cast<int>(yaku);
+  const int index = numberOf(yaku);
   return index >= 0 && index < yakuCount ? scoredHan(index, menzenable) : 0;
 }
 

@@ -41,7 +41,12 @@ int takePartialRuns(TileCounts& tiles, int gap) {
 
 }  // namespace
 
+// Seven pairs and thirteen orphans have no estimate of their own.
 void RulesEngine::syantensuu_judgefunc() {
+  tempai_hoka_judgefunc();
+}
+
+void RulesEngine::tempai_hoka_judgefunc() {
   TileCounts tiles = all_te34_mochi_haiarray;
   int sets = takeKinds(tiles, 3);
   sets += takeRuns(tiles);

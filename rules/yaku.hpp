@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include "rules/counts_by.hpp"
 
 namespace rumika {
 
@@ -55,12 +54,8 @@ constexpr bool isYakuman(Yaku yaku) {
   return yaku >= Yaku::suuankou && yaku <= Yaku::pureChuuren;
 }
 
-/// 1 for each yaku that is held, else 0; indexed by `Yaku` or by its number.
-struct YakuFlags : std::array<int, yakuCount> {
-  using array::operator[];
-  constexpr int& operator[](Yaku yaku) { return (*this)[static_cast<std::size_t>(yaku)]; }
-  constexpr int operator[](Yaku yaku) const { return (*this)[static_cast<std::size_t>(yaku)]; }
-};
+/// 1 for each yaku that is held, else 0.
+using YakuFlags = CountsBy<Yaku, yakuCount>;
 
 enum class WinTitle {
   none = 0,

@@ -219,7 +219,7 @@ void RulesEngine::scoreAndKeep() {
 void RulesEngine::clearCoveredYaku() {
   YakuFlags& flags = yakuflag_ketteiarray;
   if (flags[Yaku::honroutou] != 0) flags[Yaku::chanta] = 0;
-  const auto firstYakuman = flags.begin() + static_cast<int>(Yaku::suuankou);
+  const auto firstYakuman = flags.begin() + numberOf(Yaku::suuankou);
   if (std::find(firstYakuman, flags.end(), 1) != flags.end()) std::fill(flags.begin(), firstYakuman, 0);
 }
 

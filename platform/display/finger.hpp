@@ -29,8 +29,6 @@ class Finger {
   /// The system has taken the touch away: gives roll-out alone, on which no control acts.
   void cancel();
 
-  bool isDown() const { return down_; }
-
   /// The visible touch areas, the topmost first; good until the next call on the finger.
   const std::vector<PlacedArea>& survey();
 

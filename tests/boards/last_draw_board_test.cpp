@@ -44,6 +44,22 @@ TEST_F(ReadyHand, TheIntroCanBeSkippedOnceItsMusicHasStarted) {
   EXPECT_EQ(board.mochipais.mpai.mpai[12].pai.shownTile(), tile::east);
 }
 
+TEST_F(ReadyHand, TheTouchThatSkippedTheIntroTurnsNoCandidate) {
+  completeAgainst("7z");
+  game.tickUntil([&] { return game.canTouch(scene.intro.skbtn); });
+  game.press(scene.intro.skbtn);
+  toLastDraw(game);
+  game.dragTo(board.pais.p[0]);
+  game.release();
+  EXPECT_TRUE(board.pais.p[0].isFaceDown());
+
+  game.press(board.pais.p[0]);
+  game.dragTo(board.pais.p[1]);
+  game.release();
+  EXPECT_TRUE(board.pais.p[0].isFaceDown());
+  EXPECT_FALSE(board.pais.p[1].isFaceDown());
+}
+
 TEST_F(ReadyHand, TheBoardTurnsOneCandidateAtATimeAndEachOnlyOnce) {
   openBoard();
   game.root.TOUHItumo6paiarray = {};

@@ -7,6 +7,8 @@ namespace {
 
 using namespace play;
 
+using Note = NormaReachWindow::Note;
+
 constexpr std::string_view elevenTiles = "123m456p789s11z";
 
 TEST(QuotaWindow, OpensOnTheQueueThatWasDrawnWhileItWasShut) {
@@ -36,6 +38,7 @@ TEST(QuotaWindow, OffersRiichiOnlyForTheLastPickOfAClosedHandThatCanPay) {
     game.root.menzenable = given.closed;
     draw(game);
     EXPECT_TRUE(window.reachbtn.bname.isAt(given.offered ? ButtonCaption::riichi : ButtonCaption::back));
+    EXPECT_TRUE(window.toggleNote.isAt(given.offered ? Note::none : Note::hidesStage));
     game.tap(window.reachbtn);
     EXPECT_EQ(game.root.reachkaketa, given.offered);
     EXPECT_EQ(window.reachsitadis.isAt(2), given.offered);
@@ -51,7 +54,9 @@ TEST(QuotaWindow, PutsTheStageAsideAndBringsItBack) {
   game.tap(game.board.normadisw.reachbtn);  // Ignored while the stage moves.
   game.tick(30);
   EXPECT_FALSE(game.canTouch(game.board.ps.pais.push[0]));
+  EXPECT_TRUE(game.board.normadisw.toggleNote.isAt(Note::showsStage));
   game.tap(game.board.normadisw.reachbtn);
+  EXPECT_TRUE(game.board.normadisw.toggleNote.isAt(Note::hidesStage));
   pick(game);
   EXPECT_EQ(game.root.tlimitcount, 2);
 }

@@ -67,6 +67,19 @@ TEST_F(Pads, TheReleaseGoesToWhatLiesUnderTheFingerByThen) {
   EXPECT_THAT(diary, ElementsAre("enter 1", "leave 1", "release lid"));
 }
 
+TEST_F(Pads, AHandlerReplacesTheOneBeforeEvenWhileThatOneRuns) {
+  pads[0].reset();
+  pads[0].onPress([this, note = diary.note("first")] {
+    pads[0].onPress(diary.note("second"));
+    note();
+  });
+  for (int tap = 0; tap < 2; ++tap) {
+    finger.down({10, 50});
+    finger.up({10, 50});
+  }
+  EXPECT_THAT(diary, ElementsAre("first", "second"));
+}
+
 TEST_F(Pads, AnEventClimbsToAnAncestorsHandlerButNotFromAHiddenClip) {
   root.onPress(diary.note("press root"));
   pads[0].reset();

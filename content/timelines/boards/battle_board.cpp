@@ -18,7 +18,7 @@ Timeline battleBoard() {
   t.clip("tumomove", tileFlight());
   t.clip("changeactdis", tileChange());
   t.clip("reachaction", riichiDeclaration());
-  for (int slot = 0; slot < 13; ++slot) {
+  for (int slot = 0; slot < handSlots; ++slot) {
     t.clip(numbered("ppush", slot), touchPad(Rect::centred(layout::handPitch, layout::handTray.height)))
         .at(layout::handSlot(slot));
   }

@@ -10,7 +10,6 @@ namespace rumika::timelines {
 namespace {
 
 constexpr Rect trayArea = Rect::centred(layout::handTray.width, layout::handTray.height);
-constexpr int slots = 13;
 
 Timeline slotTile(int slot) {
   // A redraw shows each face anew, which sends a ripple along the row.
@@ -39,7 +38,7 @@ Timeline handSlot(int slot) {
 
 Timeline handRow() {
   Timeline t;
-  for (int slot = 0; slot < slots; ++slot) {
+  for (int slot = 0; slot < handSlots; ++slot) {
     t.clip(numbered("mpai", slot), handSlot(slot))
         .at(layout::handSlot(slot) - layout::handTray.centre())
         .scaled(handTileScale);

@@ -4,6 +4,7 @@
 
 namespace rumika::timelines {
 
+inline constexpr int handSlots = 13;
 inline constexpr float handTileScale = 0.72F;
 
 /// For a `HandTrayPanel`: as large as `layout::handTray`, and centred on its origin.

@@ -28,13 +28,15 @@ Layer& addDoors(Timeline& t, const Keyframes& gap) {
 /// Eight face-down tiles fan out into a ring that turns ever faster, and are then swept together.
 Timeline tileRing() {
   constexpr int last = 80;
+  constexpr int tiles = 8;
+  constexpr float radiansApart = 2 * 3.14159265F / tiles;
   Timeline t(last);
   t.stopOn({1, last});
-  for (int index = 0; index < 8; ++index) {
+  for (int index = 0; index < tiles; ++index) {
     std::vector<PointKeyframe> path;
     Keyframes sizes;
     for (int frame = 2; frame <= last; ++frame) {
-      const float angle = index * 0.7854F + frame * 0.03F + frame * frame * 0.0009F;
+      const float angle = index * radiansApart + frame * 0.03F + frame * frame * 0.0009F;
       const float spread = std::min({1.0F, (frame - 2) / 12.0F, (last - frame) / 10.0F});
       path.push_back({frame, Point{236 * std::cos(angle), 78 * std::sin(angle)} * spread});
       sizes.emplace_back(frame, (1.05F + 0.25F * std::sin(angle)) * std::sqrt(spread));

@@ -26,7 +26,7 @@ Timeline highlight() {
 
 /// Where the tiles of a pick are counted off, from the chain count's place.
 Point socket(int index) {
-  return {index * 22.0F - 21, 58};
+  return {index * 22.0F - 21, 43};
 }
 
 Timeline sockets() {
@@ -39,7 +39,7 @@ Timeline sockets() {
 
 /// A digit that also fills as many sockets.
 Timeline chainCount() {
-  Timeline count = Timeline::pictureSet("common/digits");
+  Timeline count = digit();
   for (int index = 0; index < largestQuota; ++index) {
     count.picture("battle/quota/chained").from(index + 2).at(socket(index)).with(stampIn(1, 4, Clock::entry));
   }
@@ -66,6 +66,14 @@ Timeline riichiAttention() {
   const Layer& shown = t.group().onFrame(2);
   t.picture("battle/quota/attention").in(shown).sway(Channel::alpha, 0.3F, 1, 40);
   t.picture("battle/quota/price").in(shown).at(-127, 17).with(popIn(1, 12, Clock::entry));
+  return t;
+}
+
+/// Says what the button will do to the stage, which its caption does not.
+Timeline toggleNote() {
+  Timeline t = Timeline::still(3);
+  t.picture("battle/quota/hideTiles").onFrame(2).with(fadeIn(1, 6, Clock::entry));
+  t.picture("battle/quota/showTiles").onFrame(3).with(fadeIn(1, 6, Clock::entry));
   return t;
 }
 
@@ -108,6 +116,7 @@ Timeline quotaWindow() {
   t.clip("win", counts()).in(window);
   t.clip("reachattention", riichiAttention()).in(window).onFrame(open).at(buttonPlace);
   t.clip("reachbtn", button(ButtonCaption::back)).in(window).onFrame(open).at(buttonPlace);
+  t.clip("toggleNote", toggleNote()).in(window).onFrame(open).at(buttonPlace + Point{-125, 11});
   t.clip("reachsitadis", riichiMark()).in(window).during(open, shut).at(buttonPlace);
   return t;
 }

@@ -123,9 +123,10 @@ Timeline grid() {
 }  // namespace
 
 Timeline stageCell() {
+  constexpr int glows = 106;
   Timeline t(131);
   t.label("select", 2).label("kettei", 20).label("nothing", 59).label("ndrop", 60).label("blank", 100);
-  t.label("doradis", 106);
+  t.label("doradis", glows);
 
   const Layer& body = t.group()
                           .shiftY({{1, 0}, {9, -6, Ease::back}, {10, 0}})
@@ -137,7 +138,7 @@ Timeline stageCell() {
       .in(body)
       .tint({{1, palette::white}, {3, chained}, {9, chained}, {10, palette::white}});
   t.picture("common/effects/ring").during(2, 8).additive().scaled(0.5F).with(ripple(2, 2.4F, 7));
-  addDoraGlow(t).during(106, 131);
+  addDoraGlow(t).from(glows);
   return t;
 }
 
