@@ -29,6 +29,13 @@ void StageGridBoard::mekakushifunc(int row) {
   for (Clip& blind : Ecover) blind.stopAt(1);
 }
 
+void StageGridBoard::showChain() {
+  const GameRoot& game = root();
+  const bool startBound = game.swait && game.selecnowcount == 0 && game.lastpush != StageRecord::noCell;
+  cancelbtn.reminder.stopAt(startBound ? 2 : 1);
+  guide.follow();
+}
+
 int StageGridBoard::liftChainedTile(TileCode code) {
   for (int cell = 0; cell < p.size(); ++cell) {
     const bool chained = root().stagehaistatesarray[cell] == StageCellState::picked;
@@ -56,19 +63,19 @@ void StageGridBoard::numtouchfunc(int cell) {
              game.selecnowcount <= game.selectablecount) {
     join(cell);
   }
-  guide.follow();
+  showChain();
 }
 
 void StageGridBoard::numoutfunc() {
   if (root().swait) dropChain(CancelLook::letGo);
-  guide.follow();
+  showChain();
 }
 
 void StageGridBoard::freeStart() {
   cancelbtn.stopAt(CancelLook::normal);
   root().lastpush = StageRecord::noCell;
   root().doraacthanteifunc();
-  guide.follow();
+  showChain();
 }
 
 void StageGridBoard::join(int cell) {
@@ -76,7 +83,6 @@ void StageGridBoard::join(int cell) {
   game.stagehaistatesarray[cell] = StageCellState::picked;
   game.selecthaiarray[++game.selecnowcount] = game.stagehaiarray[cell];
   p[cell].playFrom("select");
-  cancelbtn.stopAt(CancelLook::normal);
   game.lastselectcountdisfunc();
   game.soundplayerfunction(SoundCue::clack);
   if (game.selecnowcount < game.selectablecount) return guide.markJoined(cell);

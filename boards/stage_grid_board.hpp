@@ -12,6 +12,11 @@ class StageGridBoard : public GameClip {
   /// The frames of `cancelbtn`.
   enum class CancelLook { normal = 1, letGo = 2, blocked = 3 };
 
+  struct CancelControl : Clip {
+    using Clip::Clip;
+    Clip reminder{*this, "reminder"};  ///< On frame 2 while a dropped chain binds the start of the next.
+  };
+
   explicit StageGridBoard(Clip& parent);
 
   void stagepairewritefunc(int cell) { p[cell].pai.showTile(root().stagehaiarray[cell]); }
@@ -32,7 +37,7 @@ class StageGridBoard : public GameClip {
   Children<PaiCellDisplay, StageRecord::stageCells> p{*this, "p"};
   Children<Clip, StageRecord::stageCells> push{*this, "push"};
   Children<Clip, StageRecord::stageSide> Ecover{*this, "Ecover"};
-  Clip cancelbtn{*this, "cancelbtn"};
+  CancelControl cancelbtn{*this, "cancelbtn"};
   ChainGuide guide{*this};
   FallStepAnime fallact{*this};
 
@@ -42,6 +47,8 @@ class StageGridBoard : public GameClip {
   void freeStart();
   void join(int cell);
   void dropChain(CancelLook look);
+  /// Brings the guide and the cancel control's reminder up to date with the root's chain.
+  void showChain();
 };
 
 }  // namespace rumika

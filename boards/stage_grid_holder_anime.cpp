@@ -22,7 +22,7 @@ constexpr Hint tutorialHints[] = {
 StageGridHolderAnime::StageGridHolderAnime(Clip& parent) : GameClip(parent, "ps") {
   stopOn({forward, drawnBack, "s2", aside, "none"});
   on("s2", [this] {
-    pais.cancelbtn.stopAt(StageGridBoard::CancelLook::normal);
+    pais.cancelbtn.reminder.reset();
     pais.guide.reset();
   });
   on(24, [this] {

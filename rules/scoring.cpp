@@ -73,8 +73,7 @@ constexpr Payment plainPayments[3][5] = {
 constexpr auto hanByYaku = [] {
   std::array<Han, yakuCount> table{};
   for (const HanRow& row : hanRows) {
-    for (int yaku = numberOf(row.first); yaku <= numberOf(row.last); ++yaku)
-      table[yaku] = row.han;
+    for (int yaku = numberOf(row.first); yaku <= numberOf(row.last); ++yaku) table[yaku] = row.han;
   }
   return table;
 }();

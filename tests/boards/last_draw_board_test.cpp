@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "tools/play/battle_steps.hpp"
 #include "tools/play/tiles.hpp"
@@ -42,6 +43,21 @@ TEST_F(ReadyHand, TheIntroCanBeSkippedOnceItsMusicHasStarted) {
   EXPECT_EQ(counters.ataripaikazucountdis.shown(), 2);
   EXPECT_EQ(counters.paikazucount.shown(), 8);
   EXPECT_EQ(board.mochipais.mpai.mpai[12].pai.shownTile(), tile::east);
+}
+
+TEST_F(ReadyHand, TheIntroSoundsItsCuesOnTheirFramesAndThenOpensTheBoard) {
+  completeAgainst("7z");
+  game.tickUntil([&] { return scene.isAt("s2"); });
+  for (const auto& step : {std::tuple{2, SoundCue::lastDrawStart, BgmCue::silence},
+                           {30, SoundCue::suspense, BgmCue::lastDraw},
+                           {117, SoundCue::shutter, BgmCue::lastDraw}}) {
+    const SoundCue sound = std::get<SoundCue>(step);
+    const int heard = game.timesHeard(sound);
+    game.tickUntil([&] { return game.timesHeard(sound) > heard; });
+    EXPECT_EQ(scene.intro.currentFrame(), std::get<int>(step));
+    EXPECT_EQ(game.root.nowbgmnum, std::get<BgmCue>(step));
+  }
+  EXPECT_EQ(game.tickUntil([&] { return board.isPresent(); }), 190 - 117);
 }
 
 TEST_F(ReadyHand, TheTouchThatSkippedTheIntroTurnsNoCandidate) {

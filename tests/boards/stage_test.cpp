@@ -64,6 +64,7 @@ TEST_F(Stage, ADroppedChainBindsTheNextStartUntilTheCancelControlFreesIt) {
   drag(game, {0, 1});
   EXPECT_THAT(chained(), IsEmpty());
   EXPECT_TRUE(grid.cancelbtn.isAt(CancelLook::letGo));
+  EXPECT_TRUE(grid.cancelbtn.reminder.isAt(2));
   EXPECT_FALSE(grid.guide.mark[0].count.isVisible());
   hopOver({24});
   EXPECT_THAT(chained(), IsEmpty());
@@ -74,6 +75,13 @@ TEST_F(Stage, ADroppedChainBindsTheNextStartUntilTheCancelControlFreesIt) {
   EXPECT_TRUE(grid.p[0].isAt("doradis"));
   hopOver({24});
   EXPECT_THAT(chained(), ElementsAre(24));
+}
+
+TEST_F(Stage, ANewChainPutsTheReminderOutButOnlyTheCancelControlResetsItself) {
+  drag(game, {0, 1});
+  hopOver({2});
+  EXPECT_TRUE(grid.cancelbtn.reminder.isAt(1));
+  EXPECT_TRUE(grid.cancelbtn.isAt(CancelLook::letGo));
 }
 
 TEST_F(Stage, AReleaseOnTheCancelControlKeepsTheChain) {

@@ -16,7 +16,10 @@ TEST(Title, StampsChimesSharesAndLeadsToTheMainPage) {
 
   game.tap(title.sharebtn);
   game.tick(30);
-  EXPECT_EQ(game.platform.phone.shares.size(), 1U);
+  ASSERT_EQ(game.platform.phone.shares.size(), 1U);
+  const std::string& text = game.platform.phone.shares[0];
+  EXPECT_TRUE(text.find("#VERIVUVADARU\nhttp") != std::string::npos && text.ends_with("/sp/app51.html"))
+      << text;
 
   game.tap(title.GSbtn);
   EXPECT_EQ(game.tickUntil([&] { return game.root.OP.menubasic.isAt(MenuPage::main); }), 20);

@@ -84,14 +84,21 @@ Timeline blind() {
   return t;
 }
 
-/// Plain on frame 1. After a dropped chain it lights up and says what it does.
-Timeline cancelControl() {
-  Timeline t = Timeline::still(3).sinkWhenHeld();
-  t.picture("battle/stage/cancel").onFrame(1);
-  const Layer& lit = t.group().during(2, 3).with(popIn(1, 10, Clock::entry));
+/// On frame 2 it lights the cancel control up and says what that does.
+Timeline cancelReminder() {
+  Timeline t = Timeline::still(2);
+  const Layer& lit = t.group().onFrame(2).with(popIn(1, 10, Clock::entry));
   t.picture("common/effects/glow").in(lit).scaled(1.3F).tinted(palette::gold).additive();
   t.picture("battle/stage/cancelLit").in(lit).with(pulse(0.07F, 44));
   t.picture("battle/stage/cancelNote").in(lit).at(-46, 6).sway(Channel::x, -3, 0, 44);
+  return t;
+}
+
+/// Tinged with gold after a chain was let go, and with red after one was blocked.
+Timeline cancelControl() {
+  Timeline t = Timeline::still(3).sinkWhenHeld();
+  t.picture("battle/stage/cancel").tint({{1, palette::white}, {2, {1, 0.95F, 0.8F}}, {3, {1, 0.84F, 0.8F}}});
+  t.clip("reminder", cancelReminder());
   t.touchArea(Rect::centred(84, 76));
   return t;
 }
