@@ -139,16 +139,15 @@ void GameRoot::AGARItumoHANTEIfunc(LastDrawEvent event) {
 }
 
 // A service may report the reward just after the video has closed, or never report anything. So the board
-// waits for as long as the video is on the screen, and a second more.
+// waits a second for a video that is not on the screen, and a minute for one whose closing goes unreported.
 void GameRoot::noteVideoOnScreen(bool onScreen) {
   if (videoWait != VideoWait::unrewarded) return;
-  videoPatience = ticksPerSecond;
-  const auto countDown = [this] {
+  videoPatience = (onScreen ? 60 : 1) * ticksPerSecond;
+  board(*this).onTick([this] {
     if (videoWait == VideoWait::unrewarded && --videoPatience == 0) {
       AGARItumoHANTEIfunc(LastDrawEvent::videoDeclined);
     }
-  };
-  board(*this).onTick(onScreen ? Action() : countDown);
+  });
 }
 
 void GameRoot::adrewardfunc(AdReward reward) {

@@ -80,7 +80,7 @@ struct LastDrawRecord {
   bool ATARItumoflag = false;                            ///< The one just turned does.
   bool dougamitakaflug = false;                          ///< The video has been offered in this hand.
   VideoWait videoWait = VideoWait::none;
-  int videoPatience = 0;  ///< Ticks until a video that is not on the screen is given up.
+  int videoPatience = 0;  ///< Ticks until the video is given up.
 };
 
 /// The opponent's skills and the heroine's special moves that are in force.

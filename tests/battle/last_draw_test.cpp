@@ -121,6 +121,14 @@ TEST(VideoOffer, IsGivenUpASecondAfterAVideoClosesOrFailsToShow) {
   }
 }
 
+TEST(VideoOffer, IsGivenUpAfterAMinuteWhenTheClosingIsNeverReported) {
+  auto game = waitingToDraw();
+  acceptVideo(game);
+  game.platform.videoAds.onDisplay(Showing::hidden);
+  game.platform.videoAds.onDisplay(Showing::shown);
+  EXPECT_EQ(game.tickUntil([&] { return hasFailed(game); }), 3600);
+}
+
 TEST(LastDraw, FailsWhenNoCandidateIsLeftFaceDown) {
   auto game = waitingToDraw();
   game.platform.videoAds.onLoad(VideoAds::Load::success);
