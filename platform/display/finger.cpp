@@ -12,7 +12,11 @@ struct Surveyor {
 
   std::vector<PlacedArea>& areas;
 
-  static bool wants(const Layer& layer) { return std::holds_alternative<Layer::TouchArea>(layer.content()); }
+  static bool wants(const Layer& layer) {
+    const auto* child = std::get_if<Layer::Child>(&layer.content());
+    return child != nullptr ? child->timeline->takesTouches()
+                            : std::holds_alternative<Layer::TouchArea>(layer.content());
+  }
 
   /// A window that is still fading in already stops touches.
   static bool enters(const Placement& /*placement*/) { return true; }

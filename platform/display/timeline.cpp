@@ -94,10 +94,12 @@ Layer& Timeline::field(std::string_view name, const TextStyle& style) {
 }
 
 Layer& Timeline::touchArea(Rect area) {
+  takesTouches_ = true;
   return add(Layer::TouchArea{area});
 }
 
 Layer& Timeline::clip(std::string_view name, Timeline timeline) {
+  takesTouches_ = takesTouches_ || timeline.takesTouches_;
   return add(Layer::Child{std::string(name), std::make_shared<const Timeline>(std::move(timeline))});
 }
 

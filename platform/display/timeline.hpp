@@ -51,6 +51,8 @@ class Timeline {
   int firstFrame() const { return firstFrame_; }
   bool plays() const { return plays_ && length_ > 1; }
   bool sinksWhenHeld() const { return sinksWhenHeld_; }
+  /// Whether it or any child has a touch area.
+  bool takesTouches() const { return takesTouches_; }
   const std::vector<int>& stops() const { return stops_; }
   const std::deque<Layer>& layers() const { return layers_; }
 
@@ -69,6 +71,7 @@ class Timeline {
   int firstFrame_ = 1;
   bool plays_ = true;
   bool sinksWhenHeld_ = false;
+  bool takesTouches_ = false;
   std::vector<int> stops_;
   std::vector<Label> labels_;
   std::deque<Layer> layers_;

@@ -9,15 +9,15 @@ namespace rumika {
 /// Visits the shown layers of a tree from the top down; drawing and touching both see the screen through it.
 class TreeWalk {
  public:
-  /// `visitor.wants(layer)` says whether a layer is of interest, and `visitor.enters(placement)` whether a
-  /// child is. `visitor.visit(clip, layer, placement)` ends the walk by returning false.
+  /// `visitor.wants(layer)` says whether a layer is of interest, and `visitor.enters(placement)` whether it
+  /// still is once placed. `visitor.visit(clip, layer, placement)` ends the walk by returning false.
   template <typename Visitor>
   static bool run(const Clip& clip, const Placement& placement, Visitor& visitor) {
     // Neighbouring layers mostly share their group, which is then placed once.
     int group = Layer::noGroup;
     Placement outer = placement;
     for (auto slot = clip.slots_.rbegin(); slot != clip.slots_.rend(); ++slot) {
-      if (!slot->shown || (slot->child == nullptr && !visitor.wants(*slot->layer))) continue;
+      if (!slot->shown || !visitor.wants(*slot->layer)) continue;
       if (std::exchange(group, slot->layer->group()) != slot->layer->group()) {
         outer = placeGroup(clip, group, placement);
       }
