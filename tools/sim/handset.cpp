@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <limits>
+#include <memory>
 #include <sstream>
 
 namespace rumika::sim {
@@ -13,6 +14,18 @@ void Handset::install(TableSetup setup) {
   start("install");
   saveWatch_ = SaveWatch(*table_);
   inspect();
+}
+
+void Handset::swapSave(std::string save) {
+  note("save swapped");
+  GameRoot& root = table_->root;
+  table_->platform.storage = {};
+  table_->platform.storage.text = std::move(save);
+  std::destroy_at(&root.myShareObj);
+  std::construct_at(&root.myShareObj, table_->platform.storage);
+  static_cast<ProgressRecord&>(root) = {};
+  root.reset();
+  saveWatch_ = SaveWatch(*table_);
 }
 
 void Handset::restart() {

@@ -50,14 +50,11 @@ bool Player::readStory() {
 }
 
 bool Player::readTutorial() {
-  const Clip& overlay = phone_.screens().tutorialdis;
-  if (overlay.isAt(1)) return false;
-  for (const PlacedArea& placed : std::vector(phone_.table().finger.survey())) {
-    const std::string path = placed.owner->path();
-    const bool turnsPage = path.find("tutorialdis.NEXTbtn") != path.npos || path.find("endbtn") != path.npos;
-    if (turnsPage && phone_.tap(*placed.owner)) return true;
+  TutorialHintDisplay& overlay = phone_.screens().tutorialdis;
+  for (Button& next : overlay.NEXTbtn) {
+    if (phone_.tap(next)) return true;
   }
-  return false;
+  return phone_.tap(overlay.endbtn);
 }
 
 bool Player::moveBattleOn() {

@@ -5,7 +5,7 @@
 namespace rumika::sim {
 namespace {
 
-constexpr int savesPerSample = 500;
+constexpr int savesPerSample = 250;
 
 /// Opens the capsules, shops and sets the skills, then fights a battle to its end and restarts.
 void playOn(Handset& phone, std::uint64_t seed) {
@@ -24,12 +24,19 @@ std::string runSaves(Handset& phone, std::uint64_t seed, std::int64_t count) {
   SeededRandom random(~seed);
   std::int64_t damaged = 0;
   std::int64_t played = 0;
+  phone.install({});
   for (std::int64_t index = 0; index < count; ++index) {
-    phone.install({.save = mutated(advancedSave(random), random)});
+    const std::string save = mutated(advancedSave(random), random);
+    phone.swapSave(save);
     damaged += phone.root().myShareObj.wasDamaged();
-    if (index % savesPerSample != 0) continue;
-    playOn(phone, seed + index);
-    ++played;
+    if (index % savesPerSample == 0) {
+      const ProgressRecord loaded = phone.root();
+      phone.install({.save = save});
+      require(loaded == phone.root(), "a new game and a swapped save have loaded differently");
+      playOn(phone, seed + index);
+      ++played;
+    }
+    Player(phone, seed + index, {}).reachMainPage();
   }
   return "saves=" + std::to_string(count) + " damaged=" + std::to_string(damaged) +
          " played=" + std::to_string(played) + ' ' + phone.tally().activity();
