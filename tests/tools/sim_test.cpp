@@ -27,14 +27,13 @@ TEST(Simulator, NoticesWhatIsBroken) {
     void (*harm)(Table&);
     const char* finding;
   };
-  const Case cases[]{
-      {[](Table& game) { game.root.allhaiarray[5] = -1; }, "pool count"},
-      {[](Table& game) { ++game.root.tlimitcount; }, "add up to thirteen"},
-      {[](Table& game) { ++game.root.allmochihaiarray[5]; }, "tiles do not match"},
-      {[](Table& game) { ++game.root.furocount; }, "meld slots"},
-      {[](Table& game) { game.root.ruaSKILLP = -10; }, "skill gauge"},
-      {[](Table& game) { --game.root.ruaLV; }, "has been lost"},
-      {[](Table& game) { game.screens.paistage.tumomove.stop(); }, "stall"}};
+  const Case cases[]{{[](Table& game) { game.root.allhaiarray[5] = -1; }, "pool count"},
+                     {[](Table& game) { ++game.root.tlimitcount; }, "add up to thirteen"},
+                     {[](Table& game) { ++game.root.allmochihaiarray[5]; }, "tiles do not match"},
+                     {[](Table& game) { ++game.root.furocount; }, "meld slots"},
+                     {[](Table& game) { game.root.ruaSKILLP = -10; }, "skill gauge"},
+                     {[](Table& game) { --game.root.ruaLV; }, "has been lost"},
+                     {[](Table& game) { game.screens.paistage.tumomove.stop(); }, "stall"}};
   for (const auto& [harm, finding] : cases) {
     Handset phone(1);
     phone.install({.save = saveWith("ruaLV = 5")});

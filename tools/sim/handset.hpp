@@ -20,8 +20,8 @@ class Handset {
 
   /// Switches to a device with this save. Its seed is replaced by the handset's own next one.
   void install(TableSetup setup);
-  /// Like `install`, but some ten times quicker: it keeps the display tree, and runs the start-up on it again.
-  /// The game must not have left the main page, since only its store and progress are made anew.
+  /// Like `install`, but some ten times quicker: it keeps the display tree, and runs the start-up on it
+  /// again. The game must not have left the main page, since only its store and progress are made anew.
   void swapSave(std::string save);
   /// Ends the game without warning, and starts it again on what it has saved.
   void restart();
