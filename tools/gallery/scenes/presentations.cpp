@@ -78,6 +78,21 @@ GALLERY_SCENE(winByTsumoWithMeld) {
   shootWin(gallery, "win-tsumo", game);
 }
 
+GALLERY_SCENE(winWithKansAndUraDora) {
+  auto game = play::waitingToDraw({.hand = "2222m3333p4444s"});
+  for (int kan = 0; kan < 3; ++kan) {
+    game.tapWhenReady(game.view.kannbtn);
+    game.tap(game.view.textpannel.pai[0]);
+  }
+  for (const char* tile : {"6m", "7m", "8m", "9p"}) {
+    play::pick(game, tile);
+    play::opponentDiscards(game, "9p");
+  }
+  game.root.doranum = {1, 5, 9, 11, 2, 15, 19, 21};
+  game.root.reachkaketa = true;
+  shootWin(gallery, "win-kans", game);
+}
+
 GALLERY_SCENE(winPenalty) {
   auto game = play::waitingToDraw();
   play::declareRon(game, play::ronWithoutYaku);
