@@ -43,8 +43,8 @@ constexpr Point stageCell(int cell) {
   return {stage.x + (cell % 5 + 0.5F) * cellWidth, stage.y + (row + 0.5F) * cellHeight};
 }
 
-inline constexpr Point heroineFeet{150, 420};
-inline constexpr Point opponentFeet{810, 420};
+inline constexpr Point heroineFeet{150, 426};
+inline constexpr Point opponentFeet{810, 426};
 
 /// The skills in force stand in a column behind each fighter.
 inline constexpr float skillBoardPitch = 58;

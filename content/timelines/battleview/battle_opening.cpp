@@ -41,8 +41,8 @@ Timeline corner(int fighter, float side) {
       .with(fadeIn(slam, 8, Clock::entry));
 
   const Layer& figure = t.group()
-                            .at(side * 284, 192)
-                            .scaled(1.3F)
+                            .at(side * 292, 176)
+                            .scaled(1.22F)
                             .with(slideIn(side < 0 ? 12 : 24, {side * 520, 0}, 14, Clock::entry))
                             .shiftX({{30, 0}, {length, side * -22}}, Clock::entry)
                             .sway(Channel::stretchY, 1, 1.018F, 70, fighter * 20);

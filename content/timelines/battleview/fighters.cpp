@@ -10,7 +10,7 @@
 namespace rumika::timelines {
 namespace {
 
-/// The number leaps from the fighter and drops to the ground, where the next hand's banner does not cover it.
+/// The number jumps on the ground before the fighter, clear of the blow and of the next hand's banner.
 Timeline damagePopup(Colour burst) {
   constexpr int last = 100;
   Timeline t(last);
@@ -18,11 +18,11 @@ Timeline damagePopup(Colour burst) {
   // Hidden rather than absent at rest, since the number is written before the pop-up plays.
   const Layer& popup = t.group()
                            .hiddenDuring(1, 1)
-                           .shiftY({{2, -50}, {10, -92, Ease::out}, {36, 0, Ease::bounce}})
+                           .shiftY({{2, 6}, {8, -20, Ease::out}, {28, 0, Ease::bounce}})
                            .with(fadeOut(last - 12, 12));
   t.picture("common/effects/burst")
       .in(popup)
-      .scaled(1.3F, 0.54F)
+      .scaled(1.24F, 0.46F)
       .tinted(burst)
       .with(popIn(2, 6))
       .with(pulse(0.05F, 14));
@@ -37,9 +37,11 @@ Timeline damagePopup(Colour burst) {
 }  // namespace
 
 Timeline fighters() {
-  constexpr Point landing = layout::heroineFeet + Point{0, 26};
+  constexpr Point landing = layout::heroineFeet + Point{0, 40};
   Timeline t = Timeline::still(opponentNames.size());
   for (int frame = 1; frame <= t.length(); ++frame) {
+    const Layer& air = t.group().onFrame(frame);
+    for (const Point feet : {layout::heroineFeet, layout::opponentFeet}) addHaze(t, air, frame - 1, feet);
     t.clip("SDteki" + std::to_string(frame), opponentModel(frame - 1))
         .onFrame(frame)
         .at(layout::opponentFeet);

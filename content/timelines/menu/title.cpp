@@ -37,10 +37,17 @@ void addHarbour(Timeline& t, const Layer& scene) {
 
   const Layer& wind = t.group().in(scene).from(chime).with(fadeIn(chime)).with(fadeOut(leaving));
   t.picture("common/effects/rays").in(wind).at(480, 206).scaled(1.7F).faded(0.5F).additive().spin(2400);
+  // Sea mist quietens the town behind the rivals.
+  t.picture("common/effects/glow")
+      .in(wind)
+      .at(830, 390)
+      .scaled(5, 6)
+      .tinted(Colour::hex(0xd8f0ff))
+      .faded(0.9F);
   for (int index = 0; index < 3; ++index) {
     t.picture("harbour/props/gull")
         .in(wind)
-        .at(70 + 46 * index, 190 - 34 * (index % 2))
+        .at(236 + 40 * index, 66 - 28 * (index % 2))
         .with(bob(8, 150, 40 * index));
   }
   for (int index = 0; index < 7; ++index) {
@@ -78,31 +85,24 @@ void addStamps(Timeline& t, const Layer& scene) {
   }
 }
 
+/// Rumika faces the rivals along the quay. Saru balances on Syumai's hood, and Ramow rides the wind above.
 void addCast(Timeline& t, const Layer& scene) {
-  struct Rival {
-    int opponent;
-    Point place;
-    float scale;
+  const auto entering = [&](int frame, Point from) -> Layer& {
+    return t.group().in(scene).with(slideIn(frame, from)).with(slideOut(leaving, from));
   };
-  constexpr Rival rivals[]{
-      {4, {868, 474}, 0.62F}, {3, {766, 506}, 0.54F}, {2, {906, 604}, 0.56F}, {1, {764, 656}, 0.56F}};
-  int entrance = chime + 4;
-  for (const auto& [opponent, place, scale] : rivals) {
-    t.picture(figureOf(opponent))
-        .in(scene)
-        .at(place)
-        .scaled(scale)
-        .with(slideIn(entrance += 3, {360, 40}))
-        .with(slideOut(leaving, {360, 40}))
-        .with(bob(3, 140, 37 * opponent));
-  }
-  t.picture("portraits/rumika/bustShout")
-      .in(scene)
-      .at(150, 588)
-      .scaled(0.88F)
-      .with(slideIn(chime + 4, {-380, 40}))
-      .with(slideOut(leaving, {-380, 40}))
-      .with(breathe);
+  const Layer& sky = entering(chime + 13, {-300, -120});
+  t.picture(figureOf(4)).in(sky).at(108, 244).scaled(-0.55F, 0.55F).turned(5).with(bob(7, 170));
+
+  const Layer& quay = entering(chime, {0, 70});
+  for (const float x : {0.0F, 480.0F}) t.picture("title/quay").in(quay).at(x, 580);
+
+  const Layer& tower = entering(chime + 10, {360, 0}).at(868, 556).sway(Channel::turn, -1, 1, 150);
+  t.picture(figureOf(3)).in(tower).scaled(0.58F);
+  t.picture(figureOf(2)).in(tower).at(12, -194).scaled(0.5F).sway(Channel::turn, 4, -4, 150, 12);
+  const Layer& right = entering(chime + 7, {360, 0});
+  t.picture(figureOf(1)).in(right).at(738, 562).scaled(0.6F).with(breathe);
+  const Layer& left = entering(chime + 4, {-380, 0});
+  t.picture("rumika/figure").in(left).at(170, 562).scaled(0.82F).with(breathe);
 }
 
 void addLogo(Timeline& t, const Layer& scene) {
@@ -132,8 +132,8 @@ Timeline title() {
   t.touchArea(gameArea).in(scene);
   addHarbour(t, scene);
   t.picture("teahouse/ground").during(leaving, last).with(fadeIn(leaving + 8, 11));
-  addCast(t, scene);
   addLogo(t, scene);
+  addCast(t, scene);
   addStamps(t, scene);
   t.fill(gameArea, palette::white).during(chime, chime + 12).fade({{chime, 0.7}, {chime + 12, 0}});
 

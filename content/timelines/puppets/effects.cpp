@@ -57,7 +57,7 @@ Timeline chime() {
 }
 
 Timeline hitEffect() {
-  constexpr Point blows[] = {{0, 0}, {-14, -44}, {12, 26}};
+  constexpr Point blows[] = {{0, 22}, {8, 38}, {-4, 4}};
   constexpr Point flights[] = {{-120, -90}, {110, -110}, {-130, 40}, {120, 50}, {10, -150}};
   Timeline t = Timeline(26).stopOn({1});
   const Layer& all = t.group().from(2);
@@ -65,6 +65,7 @@ Timeline hitEffect() {
       .in(all)
       .scaled(2)
       .tinted(palette::gold)
+      .faded(0.5F)
       .additive()
       .with(ripple(2, 1.8F, 8));
   t.picture("common/effects/ring").in(all).additive().with(ripple(6, 3.4F, 14));
@@ -72,10 +73,10 @@ Timeline hitEffect() {
   for (const Point place : blows) {
     t.picture("rumika/marks/impact")
         .in(all)
-        .during(frame, frame + 7)
+        .during(frame, frame + 3)
         .at(place)
         .turned(place.y)
-        .zoom({{frame, 0.6}, {frame + 2, 0.8, Ease::out}, {frame + 8, 0, Ease::in}});
+        .zoom({{frame, 0.45}, {frame + 1, 0.62, Ease::out}, {frame + 4, 0, Ease::in}});
     frame += 2;
   }
   for (const Point flight : flights) {
@@ -84,7 +85,7 @@ Timeline hitEffect() {
         .at(flight)
         .spin(30)
         .with(slideIn(4, flight * -1, 20))
-        .zoom({{3, 0}, {6, 1.5}, {26, 0, Ease::in}});
+        .zoom({{6, 0}, {11, 1.5}, {26, 0, Ease::in}});
   }
   return t;
 }

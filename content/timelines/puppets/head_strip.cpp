@@ -16,6 +16,7 @@ struct Carriage {
 constexpr Carriage carriages[] = {
     {"level", 0, 6},
     {"proud", -7, 14},
+    {"poised", -5, 48},
     {"tilted", 7, -4},
     {"lowered", 11, -12},
     {"kibari", -3, 58},

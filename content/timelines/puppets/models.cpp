@@ -82,5 +82,12 @@ Timeline opponentModel(int opponent) {
   return opponents[opponent];
 }
 
+void addHaze(Timeline& t, const Layer& within, int opponent, Point feet) {
+  t.picture(opponentDesign(opponent).rig.picture("haze"))
+      .in(within)
+      .at(feet + Point{0, -128})
+      .scaled(7, 7.4F);
+}
+
 }  // namespace timelines
 }  // namespace rumika

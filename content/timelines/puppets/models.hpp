@@ -12,4 +12,8 @@ Timeline heroineModel();
 /// For the `OpponentModel` of opponent 0 to 4.
 Timeline opponentModel(int opponent);
 
+/// A pale haze that lifts whoever stands at `feet` from the opponent's home ground. It comes from that
+/// opponent's atlas page, so it costs no change of page when it is drawn just before the opponent.
+void addHaze(Timeline& t, const Layer& within, int opponent, Point feet);
+
 }  // namespace rumika::timelines

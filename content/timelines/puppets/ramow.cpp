@@ -11,12 +11,12 @@ Rig rig() {
           .hipHeight = 63,
           .hipSpread = 12,
           .neck = {1, -66},
-          .shoulder = {30, -52},
+          .shoulder = {26, -52},
           .upperArm = 25,
-          .forearm = 23,
+          .forearm = 24,
           .thigh = 26,
           .shin = 26,
-          .hover = 10,
+          .hover = 8,
           .trails = {{Trail::Anchor::back, {0, -62}, 0, 0.28F, {"cloak"}},
                      {Trail::Anchor::behindHead, {0, -46}, 0, 0.25F, {"mane"}}}};
 }

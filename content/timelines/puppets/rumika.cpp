@@ -11,14 +11,14 @@ Rig rig() {
           .hipHeight = 59,
           .hipSpread = 10,
           .neck = {1, -57},
-          .shoulder = {19, -46},
-          .upperArm = 21,
-          .forearm = 19,
+          .shoulder = {17, -45},
+          .upperArm = 22,
+          .forearm = 22,
           .thigh = 25,
           .shin = 24,
           .fringe = true,
           .trails = {{Trail::Anchor::behindHead, {-53, -80}, 14, 1.2F, ribbon},
-                     {Trail::Anchor::behindHead, {60, -80}, -14, 0.7F, ribbon}},
+                     {Trail::Anchor::behindHead, {60, -80}, -10, 1, ribbon}},
           .drawings = {"sprigAtEase", "sprigAlert"}};
 }
 
@@ -99,7 +99,7 @@ std::vector<Segment> segments() {
 std::vector<Change> changes() {
   return {
     {70,  {{}, "kibari", {}, {}, {"stand", "lift"}}},
-    {88,  {{}, "proud", {}, {}, {"horse", "horse"}}},
+    {88,  {{}, "poised", {}, {}, {"braced", "lunge"}}},
     {261, {{{}, "close", "he"}, "lowered", {}, {"chest", "chest"}}},
     {276, {{{}, {}, "o"}, "kibari", {}, {"raise", "raise"}, {"stand", "stand"}}},
     {286, {{"calm", "toC", "warai"}, "kibari", "sparkles", {"hip", "Vsign"}, {"apart", "tiptoe"}}},
@@ -114,16 +114,17 @@ std::vector<Pose> poses() {
   constexpr Label second = "sprigAlert";
   constexpr Sides easy{"stand", "apart"};
   constexpr Sides horse{"horse", "horse"};
+  constexpr Sides bow{"braced", "lunge"};
   constexpr Parts straining{{"cross", "fierce", "o", "none"}, "kibari", "none", {"kibari", "kibari"}, horse};
   return {
     {"normal",   "ud",      {{"calm", "toR", "close", "none"}, "level", "none", {"pa", "pa"}, {"stand", "stand"}}},
-    {"Fpose",    "ud",      {{"cross", "fierce", "he", "none"}, "proud", "none", {"gu", "palm"}, horse, second}},
+    {"Fpose",    "ud",      {{"cross", "fierce", "he", "none"}, "poised", "none", {"hook", "palm"}, bow, second}},
     {"Bstart",   "kamae",   {{"cross", "fierce", "he", "none"}, "level", "none", {"gu", "sashi"}, easy}},
     {"kibari",   "pup",     straining},
     {"tempai",   "tempai",  straining},
-    {"kougeki1", {},        {{"cross", "fierce", "wao"}, {}, {}, {"gu", "sashi"}}},
+    {"kougeki1", {},        {{"cross", "fierce", "wao"}, {}, {}, {"gu", "sashi"}, bow}},
     {"kougeki2", bodiless},
-    {"guard",    "brace",   {{"cross", "fierce", "o", "none"}, "kibari", "guard", {"chest", "thrust"}, horse, second}},
+    {"guard",    "brace",   {{"cross", "fierce", "o", "none"}, "kibari", "guard", {"gu", "thrust"}, bow, second}},
     {"kurau",    "recoil",  {{"naki", "hurt", "henahena", "none"}, "yarare", "dizzy", {"flail", "flail"}, {"apart", "lift"}, second}},
     {"koutyaku", "ud",      {{"calm", "dayoon", "jito1", "none"}, "kibari", "ase", {"droop", "droop"}, easy}},
     {"chombo",   "gennari"},
@@ -164,10 +165,10 @@ Body attackBody() {
     {{1,  {{"cross", "fierce", "he", "none"}, "kibari", "none", {"gu", "gu"}, {"horse", "horse"}, "sprigAlert"}},
      {6,  {{}, "rushing", {}, {}, {"trail", "lift"}}},
      {10, {{{}, {}, "wao"}, {}, {}, {"gu", "back"}}},
-     {13, {{}, {}, {}, {"gu", "thrust"}, {"horse", "horse"}}},
+     {13, {{}, {}, {}, {"gu", "thrust"}, {"braced", "lunge"}}},
      {15, {{}, {}, {}, {"back", "gu"}, {"dangle", "kick"}}},
      {17, {{}, {}, "back", {"back", "back"}}},
-     {27, {{{}, {}, "close"}, "kibari", "none", {"gu", "palm"}, {"horse", "horse"}}}}};
+     {27, {{{}, {}, "close"}, "kibari", "none", {"hook", "palm"}, {"braced", "lunge"}}}}};
 }
 // clang-format on
 

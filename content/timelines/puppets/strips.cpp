@@ -20,14 +20,15 @@ struct Gesture {
 };
 
 constexpr Gesture gestures[] = {
-    {"pa", -16, -8, 0, "handOpen"},
-    {"gu", -62, 118, 0, "handFist", 5, 60},
+    {"pa", -24, 12, 4, "handRest"},
+    {"gu", -66, 108, 20, "handFist", 5, 60},
     {"sashi", -84, -8, 0, "handPoint", 3, 40},
     {"kibari", -38, -78, 0, "handFist", 4, 8},
     {"back", -92, 0, 0, "handFist", 0},
     {"Vsign", -78, -44, -14, "handVee", 7, 40},
-    {"palm", -66, -32, -46, "handOpen", 6, 60},
-    {"hip", -56, 84, 14, "handFist", 1},
+    {"palm", -76, -20, -66, "handPalm", 5, 60},
+    {"hook", -62, -6, 72, "handHook", 4, 60},
+    {"hip", -60, 82, 32, "handFist", 1},
     {"chest", -18, 112, 0, "handFist", 2},
     {"fidget", -30, 104, 0, "handFist", 8, 30},
     {"offer", -34, -58, -14, "handOpen", 9, 70},
@@ -35,8 +36,8 @@ constexpr Gesture gestures[] = {
     {"flail", -104, -24, 0, "handOpen", 22, 14},
     {"raise", -112, -34, 0, "handFist", 5, 30},
     {"scratch", -112, -72, 0, "handOpen", 9, 16},
-    {"droop", -5, 2, 0, "handOpen", 3, 80},
-    {"thrust", -90, 0, -62, "handOpen", 0},
+    {"droop", -13, 9, 0, "handRest", 3, 80},
+    {"thrust", -90, 0, -70, "handPalm", 0},
     {"fan", -66, -52, -16, "handFan", 11, 44},
     {"fanOut", -96, 0, 0, "handFan", 4, 20},
     {"ladle", -28, -58, 8, "handLadle"},
@@ -56,7 +57,9 @@ struct Step {
 constexpr Step steps[] = {
     {"stand", -3, 2, 0},
     {"apart", -17, 11, 0},
-    {"horse", -42, 36, 0},
+    {"horse", -52, 50, 0},
+    {"lunge", -60, 60, 0},
+    {"braced", -46, 6, 0},
     {"shy", 9, -20, 0},
     {"tap", -14, 8, -12, true, 12},
     {"tiptoe", -12, 26, 24},
@@ -148,12 +151,18 @@ Timeline legStrip(const Rig& rig, float side, Labels labels) {
   return strip(labels, [&](Label label, Timeline& t, const Layer& look) {
     const Step& step = lookUp(steps, label);
     const float shinAngle = step.hip + step.knee;
-    const float rise = rig.thigh + rig.shin - heightOf(rig.thigh, step.hip) - heightOf(rig.shin, shinAngle);
+    // The hips stay at one height, so a bent leg reaches the ground half by growing and half by sinking.
+    const float height = heightOf(rig.thigh, step.hip) + heightOf(rig.shin, shinAngle);
+    const float sink = step.planted ? (rig.thigh + rig.shin - height) / 2 : 0;
+    const float growth = step.planted ? 1 + sink / height : 1;
     const Layer& thigh =
-        t.picture(rig.picture("thigh")).in(look).at(0, step.planted ? rise : 0).turned(side * step.hip);
+        t.picture(rig.picture("thigh")).in(look).at(0, sink).scaled(growth).turned(side * step.hip);
     const Layer& knee = t.group().in(thigh).at(0, rig.thigh).turned(side * step.knee);
-    Layer& shoe =
-        t.picture(rig.picture("shoe")).in(knee).at(0, rig.shin).turned(step.foot - side * shinAngle);
+    Layer& shoe = t.picture(rig.picture("shoe"))
+                      .in(knee)
+                      .at(0, rig.shin)
+                      .scaled(1 / growth)
+                      .turned(step.foot - side * shinAngle);
     if (step.tap != 0) shoe.sway(Channel::turn, -step.tap, step.tap, step.planted ? 20 : 110);
     t.picture(rig.picture("shin")).in(knee);
   });

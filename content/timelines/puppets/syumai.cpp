@@ -9,7 +9,7 @@ Rig rig() {
           .hipHeight = 44,
           .hipSpread = 22,
           .neck = {2, -72},
-          .shoulder = {42, -54},
+          .shoulder = {39, -53},
           .upperArm = 24,
           .forearm = 23,
           .thigh = 17,
@@ -61,7 +61,7 @@ std::vector<Pose> poses() {
   constexpr Sides square{"stand", "stand"};
   constexpr Sides shy{"shy", "shy"};
   constexpr Parts timid{{"naki", "toR", "close", "none"}, "level", "none", {"chest", "ladle"}, square};
-  const auto cries = [](Sobbing how) { return crying("syumai", {50, -60}, how); };
+  const auto cries = [](Sobbing how) { return crying("syumai", {44, -62}, how); };
   return {
     {"normal",   "ud",      timid},
     {"Fpose",    "ud",      {{"calm", "toR", "henahena", "none"}, "level", "none", {"chest", "ladle"}, {"apart", "apart"}}},

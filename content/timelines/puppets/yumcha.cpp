@@ -9,9 +9,9 @@ Rig rig() {
           .hipHeight = 57,
           .hipSpread = 9,
           .neck = {1, -55},
-          .shoulder = {18, -45},
-          .upperArm = 20,
-          .forearm = 18,
+          .shoulder = {16, -44},
+          .upperArm = 21,
+          .forearm = 20,
           .thigh = 24,
           .shin = 23,
           .fringe = true,
@@ -50,7 +50,7 @@ std::vector<Pose> poses() {
   constexpr Sides prim{"stand", "stand"};
   constexpr Parts poised{{"calm", "toR", "smug", "none"}, "level", "none", {"hip", "fan"}, prim};
   constexpr Parts straining{{"cross", "fierce", "grit", "none"}, "kibari", "none", {"kibari", "kibari"}, {"apart", "apart"}};
-  const auto cries = [](Sobbing how) { return crying("yumcha", {21, -66}, how); };
+  const auto cries = [](Sobbing how) { return crying("yumcha", {18, -69}, how); };
   return {
     {"normal",   "ud",      poised},
     {"Fpose",    "ud",      {{"cross", "toR", "smug", "none"}, "proud", "none", {"hip", "fan"}, {"stand", "tiptoe"}}},

@@ -20,13 +20,10 @@ struct Shot {
 /// A shot with a spoken line starts on the frame of its voice cue. The others after frame 416, where the
 /// music starts, are cut to its bars of 91.7 frames.
 constexpr Shot shots[]{
-    {1, morningHarbour},   {63, delivery},
-    {153, galeStrikes},    {201, lordOfTheGale},
-    {311, tilesLeaveTown}, {357, lastStraw},
-    {397, shout},          {440, uphill},
-    {599, rivals},         {783, faceOff},
-    {861, winningTile},    {893, disbelief},
-    {941, served},         {titleAwarded, fourAtTheTable},
+    {1, morningHarbour},   {63, delivery},           {153, galeStrikes}, {201, lordOfTheGale},
+    {311, tilesLeaveTown}, {357, lastStraw},         {397, shout},       {440, uphill},
+    {599, rivals},         {783, faceOff},           {861, winningTile}, {893, disbelief},
+    {941, served},         {titleAwarded, teaHouse},
 };
 
 }  // namespace
@@ -42,6 +39,9 @@ Timeline storyMovie() {
   }
   // It enters a frame after the title has been set, since it chooses its lettering as it enters.
   t.clip("title", winTitle()).from(titleAwarded + 1).at(480, 96);
+  Timeline players(length + 1 - titleAwarded);
+  fourAtTheTable(players);
+  t.clip(std::move(players)).from(titleAwarded);
   addDoors(t, {{length - 24, 1}, {length - 8, 0, Ease::in}});
   return t;
 }

@@ -23,6 +23,8 @@ void faceOff(Timeline& t);
 void winningTile(Timeline& t);
 void disbelief(Timeline& t);
 void served(Timeline& t);
+void teaHouse(Timeline& t);
+/// The foreground of the tea house, which stands before the title's light.
 void fourAtTheTable(Timeline& t);
 
 }  // namespace rumika::movie

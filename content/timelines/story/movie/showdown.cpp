@@ -13,6 +13,7 @@ using namespace timelines;
 /// All simples with a three-colour straight, drawn in a closed hand: a mangan.
 constexpr std::array readyHand{3, 4, 5, 13, 14, 15, 23, 24, 25, 7, 7, 16, 17};
 constexpr int wonWith = 18;
+constexpr Framing closeOnTable{{480, 310}, 1.1F};
 constexpr puppet::Sides afloat{"dangle", "dangle"};
 
 std::string tile(int code) {
@@ -57,7 +58,7 @@ void faceOff(Timeline& t) {
   t.picture(tile(wonWith)).in(prize);
 
   const Acting braced{
-      {{"cross", "fierce", "he"}, "kibari", {}, {"gu", "palm"}, {"horse", "horse"}, "sprigAlert"}};
+      {{"cross", "fierce", "he"}, "kibari", {}, {"hook", "palm"}, {"braced", "lunge"}, "sprigAlert"}};
   const Acting reaching{
       {{"cross", "fierce", "wao"}, "rushing", {}, {"gu", "flail"}, {"trail", "lift"}, "sprigAlert"}};
   const Layer& heroine =
@@ -152,7 +153,7 @@ void served(Timeline& t) {
       {{"cross", "fierce", "wao"}, "kibari", {}, {"kibari", "kibari"}, {"horse", "horse"}, "sprigAlert"},
       dash};
   const Acting striking{
-      {{"cross", "fierce", "wao"}, "rushing", {}, {"gu", "thrust"}, {"trail", "horse"}, "sprigAlert"}};
+      {{"cross", "fierce", "wao"}, "rushing", {}, {"gu", "thrust"}, {"braced", "lunge"}, "sprigAlert"}};
   const Acting pleased{
       {{"calm", "toC", "warai"}, "proud", "sparkles", {"Vsign", "hip"}, {"tiptoe", "apart"}, "sprigAlert"}};
   const Layer& heroine = t.group().at(220, 490).scaled(1.3F).shiftX(
@@ -171,6 +172,18 @@ void served(Timeline& t) {
   addFlash(t, blow);
 }
 
+void teaHouse(Timeline& t) {
+  const Layer& set = camera(t, closeOnTable, {});
+  t.picture("teahouse/ground").in(set).opaque();
+  // A dark patch for the mangan title to stand on.
+  t.picture("common/effects/brush")
+      .at(494, 104)
+      .scaled(1.5F, 1.9F)
+      .tinted(palette::ink)
+      .faded(0.85F)
+      .with(slideIn(1, {-800, 0}, 6));
+}
+
 void fourAtTheTable(Timeline& t) {
   struct Guest {
     const puppet::Design& design;
@@ -180,32 +193,24 @@ void fourAtTheTable(Timeline& t) {
   };
   // clang-format off
   const Guest guests[]{
-    {puppet::syumaiDesign(), {600, 478}, -1, {{"naki", "happy", "close", "blush"}, "tilted", "hearts", {"chest", "ladleUp"}, {"shy", "shy"}}},
-    {puppet::yumchaDesign(), {380, 478}, 1, {{"calm", "happy", "warai"}, "proud", {}, {"chest", "fan"}, {"stand", "stand"}}},
-    {puppet::saruDesign(), {790, 556}, -1, {{"high", "happy", "warai"}, "proud", {}, {"raise", "Vsign"}, {"apart", "lift"}}},
+    {puppet::syumaiDesign(), {622, 486}, -1, {{"naki", "happy", "close", "blush"}, "tilted", "hearts", {"chest", "ladleUp"}, {"shy", "shy"}}},
+    {puppet::yumchaDesign(), {352, 484}, 1, {{"calm", "happy", "warai"}, "proud", {}, {"chest", "fan"}, {"stand", "stand"}}},
+    {puppet::saruDesign(), {812, 556}, -1, {{"high", "happy", "warai"}, "proud", {}, {"raise", "Vsign"}, {"apart", "lift"}}},
     {puppet::rumikaDesign(), {150, 556}, 1, {{"calm", "toC", "warai"}, "level", {}, {"hip", "offer"}, {"stand", "apart"}, "sprigAlert"}},
   };
   // clang-format on
-  const Layer& set = camera(t, {{480, 310}, 1.1F}, {});
-  t.picture("teahouse/ground").in(set).opaque();
+  const Layer& set = camera(t, closeOnTable, {});
   int phase = 0;
   for (const Guest& guest : guests) {
     t.clip(actor(guest.design, {guest.parts}))
         .in(set)
         .at(guest.feet)
-        .scaled(guest.facing * 1.05F, 1.05F)
+        .scaled(guest.facing * 1.14F, 1.14F)
         .with(bob(4, 46, phase += 23));
   }
   t.picture("movie/props/table").in(set).at(480, 470);
   for (int i = 0; i < 7; ++i) t.picture(anyTile(i)).in(set).at(372 + i * 36, 482).scaled(0.54F);
   t.picture("ramow/sprite/glad").in(set).at(490, 446).scaled(0.9F).with(bob(8, 23)).with(popIn(10));
-  // A dark patch for the mangan title to stand on.
-  t.picture("common/effects/brush")
-      .at(494, 104)
-      .scaled(1.5F, 1.9F)
-      .tinted(palette::ink)
-      .faded(0.85F)
-      .with(slideIn(1, {-800, 0}, 6));
   addFlash(t);
 }
 
