@@ -5,14 +5,18 @@ namespace {
 
 constexpr int stepTicks = 400;
 constexpr int showingTicks = 3000;
+
+// The timer's frames.
+constexpr int stripOn = 16;
+constexpr int stripOff = 17;
 constexpr int lastStep = 28;
 
 }  // namespace
 
 WebBannerTimerAnime::WebBannerTimerAnime(Clip& parent) : GameClip(parent, "bannerTimer") {
   on(1, [this] { onTick([this] { onEnterFrame(); }); });
-  on(16, [this] { showStrip(); });
-  on(17, [this] { root().webView.setOnScreen(false); });
+  on(stripOn, [this] { showStrip(); });
+  on(stripOff, [this] { root().webView.setOnScreen(false); });
   on(lastStep, [this] { showStrip(); });
 }
 

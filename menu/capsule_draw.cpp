@@ -94,13 +94,13 @@ int rollUses(const SkillOdds& odds, Random& random) {
 }  // namespace
 
 CapsulePrize drawPrize(CapsuleGrade grade, int experienceNeeded, Random& random) {
-  const TileCode tile = random.roll(34);
+  const TileCode code = random.roll(tile::kinds);
   const SkillOdds skill = pickFrom(skillOdds[grade - 1], random);
   const int uses = rollUses(skill, random);
   const ExperienceOdds share = pickFrom(experienceOdds[grade - 1], random);
   const CurrencyOdds purse = pickFrom(currencyOdds[grade - 1], random);
   const int pips = random.roll(purse.dieSides) + random.roll(purse.dieSides);
-  return {tile, skill.kind, uses, experienceNeeded * share.numerator / share.denominator,
+  return {code, skill.kind, uses, experienceNeeded * share.numerator / share.denominator,
           purse.coinsPerPip * pips};
 }
 

@@ -25,7 +25,7 @@ void OpponentCard::show(int opponent) {
   wincountdis.show(game.wincountarray[opponent - 1]);
   losecountdis.show(game.losecountarray[opponent - 1]);
   sencountdis.show(game.BATTLEcountarray[opponent - 1]);
-  Lockdis.showOpen(game.storyclearcount >= (opponent - 1) * episodesPerChapter);
+  Lockdis.showOpen(game.storyclearcount >= texts::stagesBefore(opponent));
 }
 
 void FreeBattlePage::build() {

@@ -26,8 +26,8 @@ void MainPage::build() {
   linkTo(Dbtn, MenuPage::settings);
   linkTo(Ebtn, MenuPage::shop);
   Fbtn.onPress(clicking([this] { Fbtnclick(); }));
-  HPbtn.onPress([this] { root().openLink(settings::productPage); });
-  gtya[0].onRelease([this] { gachagamen.playFrom(2); });
+  HPbtn.onPress([this] { HPbtnfunc(); });
+  gtya[0].onRelease([this] { gtya1click(); });
   sharebtn.arm();
 }
 
@@ -49,13 +49,20 @@ void MainPage::chooseLooks() {
 void MainPage::Abtnclick() {
   if (root().ruaLV > 0) return menu().stopAt(MenuPage::freeBattle);
   root().taisenTEKI = OpponentId::bokujin;
-  root().storyselected = 0;
   root().battlesettingfunc();
 }
 
 void MainPage::Fbtnclick() {
   Fbtn.turnOff();
   root().rewardAdfunc();
+}
+
+void MainPage::HPbtnfunc() {
+  root().openLink(settings::productPage);
+}
+
+void MainPage::gtya1click() {
+  gachagamen.playFrom(2);
 }
 
 }  // namespace rumika

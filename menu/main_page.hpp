@@ -50,6 +50,8 @@ class MainPage : public Page {
   void chooseLooks();
   void Abtnclick();
   void Fbtnclick();
+  void HPbtnfunc();
+  void gtya1click();
 };
 
 }  // namespace rumika

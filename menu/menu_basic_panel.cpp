@@ -1,5 +1,7 @@
 #include "menu/menu_basic_panel.hpp"
 
+#include "content/timelines/menu/main_menu.hpp"
+
 namespace rumika {
 
 MenuChimeAnime::MenuChimeAnime(Clip& parent) : GameClip(parent, "makianime") {
@@ -10,7 +12,7 @@ MenuChimeAnime::MenuChimeAnime(Clip& parent) : GameClip(parent, "makianime") {
 template <typename SubPage>
 void MenuBasicPanel::hang(MenuPage frame, SubPage& page) {
   on(frame, [this, &page] {
-    unroll(page, [this] { playFrom("mainmenuback"); });
+    unroll(page, [this] { Mbackbtnclick(); });
     page.build();
   });
 }
@@ -27,12 +29,13 @@ MenuBasicPanel::MenuBasicPanel(Clip& parent) : GameClip(parent, "menubasic") {
   on(MenuPage::tileCollection, [this] { tileCollectionPage.build(); });
   for (int chapter = 1; chapter <= chapterCount; ++chapter) {
     on(pageOfChapter(chapter), [this, chapter] {
-      unroll(chapterPage, [this] { stopAt(MenuPage::chapterSelect); });
+      unroll(chapterPage, [this] { Sbackbtnclick(); });
       chapterPage.build(chapter);
     });
   }
-  on("mainmenuback", [this] { makianime.playFrom("makitori"); });
-  on(120, [this] { stopAt(MenuPage::main); });
+  on(timelines::backBegins, [this] { makianime.playFrom("makitori"); });
+  on(timelines::backBegins + 1, [this] { makianime.playFrom(1); });
+  on(timelines::backEnds, [this] { stopAt(MenuPage::main); });
 }
 
 void MenuBasicPanel::unroll(ScrollPage& page, Action goBack) {

@@ -42,6 +42,8 @@ class MenuBasicPanel : public GameClip {
   template <typename SubPage>
   void hang(MenuPage frame, SubPage& page);
   void unroll(ScrollPage& page, Action goBack);
+  void Mbackbtnclick() { playFrom("mainmenuback"); }
+  void Sbackbtnclick() { stopAt(MenuPage::chapterSelect); }
 };
 
 }  // namespace rumika

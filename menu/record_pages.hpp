@@ -3,6 +3,7 @@
 #include "core/widgets/digit_display.hpp"
 #include "core/widgets/tile_view.hpp"
 #include "menu/page.hpp"
+#include "rules/tile.hpp"
 
 namespace rumika {
 
@@ -34,7 +35,7 @@ class TileCollectionPage : public Page {
     DigitDisplay pcountdis{*this, "pcountdis"};
   };
 
-  Children<Cell, 34> p{*this, "p"};
+  Children<Cell, tile::kinds> p{*this, "p"};
   Button BACKbtn{*this, "BACKbtn"};
 };
 

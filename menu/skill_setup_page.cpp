@@ -3,9 +3,8 @@
 namespace rumika {
 
 void SkillSetupPage::build() {
-  constexpr int pointsPerFlame = 2000;
   for (int slot = 0; slot < sb.size(); ++slot) {
-    sb[slot].skilllamp.stopAt(skillSlots[slot].cost / pointsPerFlame + 1);
+    sb[slot].skilllamp.stopAt(skillLevel(skillSlots[slot].cost) + 1);
     for (int choice = 0; choice < sb[slot].ruakill.size(); ++choice) buildCandidate(slot, choice);
     markChoice(slot);
   }

@@ -1,6 +1,6 @@
 #include "menu/states_board.hpp"
 
-#include "content/timelines/menu/pages.hpp"
+#include "content/text/story/script.hpp"
 #include "content/timelines/menu/status_board.hpp"
 
 namespace rumika {
@@ -22,8 +22,8 @@ void StatesBoard::STATESdisfunc() {
 void StatesBoard::showNextStage() {
   const int cleared = root().storyclearcount;
   const bool finished = cleared >= storyStageCount;
-  const int chapter = finished ? 0 : cleared / episodesPerChapter + 1;
-  const int episode = finished ? 0 : cleared % episodesPerChapter + 1;
+  const int chapter = finished ? 0 : texts::chapterOf(cleared + 1);
+  const int episode = finished ? 0 : texts::episodeOf(cleared + 1);
   storydis10.stopAt(chapter + 1);
   storydis1.stopAt(episode + 1);
 }

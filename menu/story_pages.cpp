@@ -1,11 +1,22 @@
 #include "menu/story_pages.hpp"
 
+#include "content/timelines/story/story_scene.hpp"
+
 namespace rumika {
+namespace {
+
+/// Only the episodes with a battle have a gate, and an entry in the table.
+int levelNeeded(int stage) {
+  if (texts::closesChapter(stage)) return 0;
+  return GameRoot::tekiLVkanouarray[stage - texts::chapterOf(stage)];
+}
+
+}  // namespace
 
 void ChapterSelectPage::build() {
   const int cleared = root().storyclearcount;
   for (int chapter = 1; chapter <= chapterCount; ++chapter) {
-    if (cleared >= (chapter - 1) * episodesPerChapter) buttonOf(chapter).stopAt(chapter + 2);
+    if (cleared >= texts::stagesBefore(chapter)) buttonOf(chapter).stopAt(chapter + 2);
     linkTo(buttonOf(chapter), pageOfChapter(chapter));
   }
   s5btn.showOpen(cleared >= storyStageCount);
@@ -17,57 +28,42 @@ void ChapterSelectPage::s5btnclick() {
   menu().stopAt(MenuPage::hidden);
 }
 
-struct ChapterPage::Episode {
-  int chapter;
-  int number;
-
-  int stage() const { return (chapter - 1) * episodesPerChapter + number; }
-  /// The last of a chapter has no battle.
-  bool isEpilogue() const { return number == episodesPerChapter; }
-  int levelNeeded() const {
-    return isEpilogue() ? 0
-                        : GameRoot::tekiLVkanouarray[(chapter - 1) * (episodesPerChapter - 1) + number - 1];
-  }
-  std::string sceneLabel() const { return 'p' + std::to_string(chapter) + '_' + std::to_string(number); }
-};
-
 void ChapterPage::build(int chapter) {
   s1btn.stopAt(chapter + 2);
-  for (int number = 1; number <= story.size(); ++number) {
-    EpisodeButton& button = story[number - 1];
-    const Episode episode{chapter, number};
-    show(button, episode);
-    button.onPress([this, &button, episode] { button.looksOpen() ? start(episode) : refuse(); });
+  for (int index = 0; index < story.size(); ++index) {
+    EpisodeButton& button = story[index];
+    const int stage = texts::stagesBefore(chapter) + index + 1;
+    show(button, stage);
+    button.onPress([this, &button, stage] { button.looksOpen() ? start(stage) : refuse(); });
   }
 }
 
-void ChapterPage::show(EpisodeButton& button, Episode episode) {
+void ChapterPage::show(EpisodeButton& button, int stage) {
   const int cleared = root().storyclearcount;
-  button.naka.stopAt(episode.number);
-  button.title.stopAt(episode.stage());
-  if (root().ruaLV < episode.levelNeeded()) {
+  button.naka.stopAt(texts::episodeOf(stage));
+  button.title.stopAt(stage);
+  if (root().ruaLV < levelNeeded(stage)) {
     button.LOCKdis.stopAt(EpisodeLock::level);
-    button.LOCKdis.c.show(episode.levelNeeded());
-  } else if (cleared >= episode.stage() - 1) {
+    button.LOCKdis.c.show(levelNeeded(stage));
+  } else if (cleared >= stage - 1) {
     button.showOpen(true);
-    button.clearmark.stopAt(cleared >= episode.stage() ? 2 : 1);
-  } else if (episode.isEpilogue()) {
-    button.LOCKdis.stopAt(episode.chapter == chapterCount ? EpisodeLock::finalShowdown
-                                                          : EpisodeLock::showdown);
+    button.clearmark.stopAt(cleared >= stage ? 2 : 1);
+  } else if (texts::closesChapter(stage)) {
+    button.LOCKdis.stopAt(stage == storyStageCount ? EpisodeLock::finalShowdown : EpisodeLock::showdown);
   } else {
     button.LOCKdis.stopAt(EpisodeLock::previousEpisode);
   }
 }
 
-void ChapterPage::start(Episode episode) {
+void ChapterPage::start(int stage) {
   GameRoot& game = root();
-  game.taisenTEKI = static_cast<OpponentId>(episode.chapter);
-  game.storyselected = episode.stage();
-  if (episode.isEpilogue()) {
-    game.storyclearcount = std::max(game.storyclearcount, episode.stage());
+  game.taisenTEKI = static_cast<OpponentId>(texts::chapterOf(stage));
+  game.storyselected = stage;
+  if (texts::closesChapter(stage)) {
+    game.storyclearcount = std::max(game.storyclearcount, stage);
     game.savefunc();
   }
-  game.storypart.stopAt(episode.sceneLabel());
+  game.storypart.stopAt(timelines::sceneLabel(stage));
   menu().stopAt("storygo");
 }
 

@@ -54,10 +54,8 @@ class ChapterPage : public ScrollPage {
   Children<EpisodeButton, episodesPerChapter> story{*this, "story"};
 
  private:
-  struct Episode;
-
-  void show(EpisodeButton& button, Episode episode);
-  void start(Episode episode);
+  void show(EpisodeButton& button, int stage);
+  void start(int stage);
 };
 
 }  // namespace rumika

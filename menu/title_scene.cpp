@@ -9,7 +9,7 @@ TitleScene::TitleScene(Clip& parent) : GameClip(parent, "openingA") {
   for (const int frame : {4, 15, 26, 37}) soundOn(frame, SoundCue::stamp);
   soundOn(52, SoundCue::chime);
   on(81, [this] {
-    GSbtn.onPress(clicking([this] { playFrom(82); }));
+    GSbtn.onPress(clicking([this] { GSbtnclick(); }));
     sharebtn.arm();
   });
   on(102, [this] { root().OP.menubasic.stopAt(MenuPage::main); });

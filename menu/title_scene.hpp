@@ -11,6 +11,9 @@ class TitleScene : public GameClip {
 
   Clip GSbtn{*this, "GSbtn"};
   ShareButton sharebtn{*this};
+
+ private:
+  void GSbtnclick() { playFrom(82); }
 };
 
 }  // namespace rumika

@@ -39,8 +39,8 @@ void StoryScene::showTitle() {
   ALLSKIPbtn.turnOff();
   pose(episode_.titlePoses);
   NEXTbtn.setCaption(ButtonCaption::next);
-  NEXTbtn.onPress(clicking([this] { nextFrame(); }));
-  ALLSKIPbtn.onPress([this] { stopAt("endpoint"); });
+  NEXTbtn.onPress(clicking([this] { NEXTbtnclick(); }));
+  ALLSKIPbtn.onPress([this] { ALLSKIPbtnclick(); });
 }
 
 void StoryScene::showLine(int line) {

@@ -27,6 +27,8 @@ class StoryScene : public GameClip {
  private:
   void showTitle();
   void showLine(int line);
+  void NEXTbtnclick() { nextFrame(); }
+  void ALLSKIPbtnclick() { stopAt("endpoint"); }
   void skipbtnclick();
   void startBattle();
   void closeChapter();

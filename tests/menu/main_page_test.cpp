@@ -45,6 +45,18 @@ TEST(MainPage, LocksAreOnlyLooksExceptOnTheShopAndTheVideo) {
   }
 }
 
+TEST(MainPage, ComesBackTwentyTicksAfterTheScrollStartsToWindUp) {
+  MenuTable game;
+  follow(game, game.main.Dbtn);
+  EXPECT_THAT(game.soundsOfTap(game.menu.settingsPage.Mbackbtn), ElementsAre(SoundCue::accept, SoundCue::chime));
+  game.tick();
+  EXPECT_TRUE(game.menu.makianime.isAt(1));
+  EXPECT_FALSE(game.menu.makianime.isVisible());
+  EXPECT_EQ(game.tickUntil([&] { return game.menu.isAt(MenuPage::main); }), 19);
+  follow(game, game.main.Dbtn);
+  EXPECT_TRUE(game.menu.makianime.isVisible());
+}
+
 TEST(MainPage, StartsTheTutorialAtOnceAtLevelZero) {
   MenuTable game;
   game.tap(game.main.Abtn);

@@ -57,7 +57,10 @@ TEST(Movie, CannotBeSkippedAwardsAManganAndEndsOnTheTitleEachTime) {
     EXPECT_EQ(std::exchange(game.platform.speaker.voices, {}), (std::vector{6, 7, 11, 8, 9, 12, 10}));
     EXPECT_EQ(game.platform.speaker.music, numberOf(BgmCue::movie));
 
-    game.tapWhenReady(game.root.OP.openingA.GSbtn);
+    game.tickUntil([&] { return game.canTouch(game.root.OP.openingA.GSbtn); });
+    EXPECT_EQ(game.timesHeard(SoundCue::stamp), 4 * (showing + 1));
+    EXPECT_TRUE(game.root.OP.menubasic.isAt(MenuPage::hidden));
+    game.tap(game.root.OP.openingA.GSbtn);
     game.tickUntil([&] { return game.canTouch(game.root.OP.menubasic.mainPage.Bbtn); });
   }
 }

@@ -63,6 +63,10 @@ constexpr int episodeOf(int stage) {
   return (stage - 1) % episodesPerChapter + 1;
 }
 
+constexpr int stagesBefore(int chapter) {
+  return (chapter - 1) * episodesPerChapter;
+}
+
 /// The last episode of a chapter has no battle.
 constexpr bool closesChapter(int stage) {
   return episodeOf(stage) == episodesPerChapter;

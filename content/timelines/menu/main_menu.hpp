@@ -4,6 +4,10 @@
 
 namespace rumika::timelines {
 
+/// The frames on which the way back to the main page begins and ends.
+inline constexpr int backBegins = 100;
+inline constexpr int backEnds = 120;
+
 Timeline mainMenu();
 
 }  // namespace rumika::timelines
