@@ -133,6 +133,7 @@ void GameRoot::AGARItumoHANTEIfunc(LastDrawEvent event) {
       return start(board(*this).damedis);
     case LastDrawEvent::videoAccepted:
       videoWait = VideoWait::unrewarded;
+      videoRewardsPaid = {};
       noteVideoOnScreen(false);
       return videoadfunc();
   }
@@ -153,6 +154,8 @@ void GameRoot::noteVideoOnScreen(bool onScreen) {
 void GameRoot::adrewardfunc(AdReward reward) {
   // A second reward for the same video counts until the player taps a candidate, which closes the board.
   if (videoWait == VideoWait::none || (videoWait == VideoWait::rewarded && swait)) return;
+  // A service reports every click, but each kind of reward is paid once.
+  if (std::exchange(videoRewardsPaid[numberOf(reward)], true)) return;
   videoWait = VideoWait::rewarded;
   tumochancecount += reward == AdReward::validated ? chancesForVideo : chancesForClick;
   board(*this).aori.stopAt(1);

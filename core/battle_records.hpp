@@ -80,6 +80,7 @@ struct LastDrawRecord {
   bool ATARItumoflag = false;                            ///< The one just turned does.
   bool dougamitakaflug = false;                          ///< The video has been offered in this hand.
   VideoWait videoWait = VideoWait::none;
+  std::array<bool, 2> videoRewardsPaid{};  ///< By `AdReward`.
   int videoPatience = 0;  ///< Ticks until the video is given up.
 };
 

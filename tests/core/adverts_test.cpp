@@ -61,6 +61,15 @@ TEST(Adverts, EventsInEveryOrderPayEachRewardOnceAndLetTheHandEnd) {
   }
 }
 
+TEST(Adverts, AClickReportedAfterTheNextTapPaysNothing) {
+  auto game = waitingToDraw();
+  acceptVideo(game);
+  report(game, "RH");
+  turnCandidate(game, Luck::miss);
+  game.platform.videoAds.onDisplay(Showing::clicked);
+  EXPECT_EQ(game.root.tumochancecount, 1);
+}
+
 TEST(Adverts, AfterNoFillTheLastDrawEndsWithoutAnOffer) {
   auto game = waitingToDraw();
   game.platform.videoAds.onLoad(VideoAds::Load::success);
