@@ -4,7 +4,7 @@ namespace rumika {
 
 void SkillSetupPage::build() {
   for (int slot = 0; slot < sb.size(); ++slot) {
-    sb[slot].skilllamp.stopAt(skillLevel(skillSlots[slot].cost) + 1);
+    sb[slot].skilllamp.stopAt(skillLevel(skillSlots[slot].cost));
     for (int choice = 0; choice < sb[slot].ruakill.size(); ++choice) buildCandidate(slot, choice);
     markChoice(slot);
   }

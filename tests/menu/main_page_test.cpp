@@ -48,7 +48,8 @@ TEST(MainPage, LocksAreOnlyLooksExceptOnTheShopAndTheVideo) {
 TEST(MainPage, ComesBackTwentyTicksAfterTheScrollStartsToWindUp) {
   MenuTable game;
   follow(game, game.main.Dbtn);
-  EXPECT_THAT(game.soundsOfTap(game.menu.settingsPage.Mbackbtn), ElementsAre(SoundCue::accept, SoundCue::chime));
+  EXPECT_THAT(game.soundsOfTap(game.menu.settingsPage.Mbackbtn),
+              ElementsAre(SoundCue::accept, SoundCue::chime));
   game.tick();
   EXPECT_TRUE(game.menu.makianime.isAt(1));
   EXPECT_FALSE(game.menu.makianime.isVisible());

@@ -11,6 +11,7 @@ TEST(SkillSetup, MarksOneCandidateASlotAndSavesOnTheWayBack) {
   MenuTable game("ruaLV = 104\nRUAALLskillcount = 0 8 2147483647");
   follow(game, game.main.Cbtn);
   SkillSetupPage& page = game.menu.skillSetupPage;
+  for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(page.sb[slot].skilllamp.currentFrame(), 5 - slot);
   auto& cheapest = page.sb[3].ruakill;
   EXPECT_THAT((std::array{cheapest[0].skillcount.currentFrame(), cheapest[1].skillcount.currentFrame(),
                           cheapest[2].skillcount.currentFrame()}),

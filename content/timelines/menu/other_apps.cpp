@@ -38,7 +38,7 @@ constexpr App apps[]{
     {"QVd2", 5, "portraits/syumai/icon", 0xe08a2c, "内気な屋台 行列編", "SHY STALL: QUEUE"},
     {"QVd3", 5, "menu/goods/tea", 0xf2cd8a, "内気な屋台 お茶編", "SHY STALL: TEA"},
     {"QVp1", 6, "common/skills/2", 0x6cc3e0, "せいろで牌ならべ", "TILES IN A STEAMER"},
-    {"QVp2", 6, "common/skills/4", 0xf2b63d, "白か角砂糖か", "TILE OR SUGAR LUMP?"},
+    {"QVp2", 6, "common/tiles/10", 0xf2b63d, "白か角砂糖か", "TILE OR SUGAR LUMP?"},
     {"QVmj1", 6, "common/tiles/11", 0x1f7a63, "植木鉢と打つ麻雀", "YOU VS. A FLOWERPOT"},
     {"QVmj2", 7, "common/tiles/30", 0x2c3a6e, "ルミカの役満伝票", "YAKUMAN TO GO"},
     {"QVc1", 7, "common/icons/crown", 0x8a5cc8, "ヤムチ様の札あそび", "CARDS WITH YAMUCHI"},
