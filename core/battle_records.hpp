@@ -81,7 +81,7 @@ struct LastDrawRecord {
   bool dougamitakaflug = false;                          ///< The video has been offered in this hand.
   VideoWait videoWait = VideoWait::none;
   std::array<bool, 2> videoRewardsPaid{};  ///< By `AdReward`.
-  int videoPatience = 0;  ///< Ticks until the video is given up.
+  int videoPatience = 0;                   ///< Ticks until the video is given up.
 };
 
 /// The opponent's skills and the heroine's special moves that are in force.

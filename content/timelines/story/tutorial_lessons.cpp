@@ -142,7 +142,7 @@ Pages specialMoves() {
       {39, wide, "skills", say::enemySkill, {enemySkill}, {picture(dummy, 84), arrow(), enemySkillMark(4)}},
       {40, wide, "skills", say::skillSigns, {layout::discards}, {tiles({13, 12, 11}), arrow(), enemySkillMark(4)}},
       {41, wide, "skills", say::skillKinds, {enemySkill},
-       {enemySkillMark(1).captioned("ノルマ増加"), enemySkillMark(2).captioned("目かくし"),
+       {enemySkillMark(1).captioned("ノルマ増加"), enemySkillMark(2).captioned("目隠し"),
         enemySkillMark(4).captioned("ダメージ半減")}},
       {42, wide, "gauge", say::gauge, {ownGauge},
        {gauge(0, 1), arrow(), control(ButtonCaption::specialMove, ButtonColour::jade)}},
