@@ -22,7 +22,7 @@ constexpr int length = 170;
 constexpr float lean = 9;
 
 /// By fighter, as in content/art/versus/names.svg: the heroine, and then the opponents.
-constexpr std::array colours{Colour::hex(0xff4a3c), Colour::hex(0x3fc79a), Colour::hex(0xb47af0),
+constexpr std::array colours{Colour::hex(0xff8a34), Colour::hex(0x3fc79a), Colour::hex(0xb47af0),
                              Colour::hex(0x4ab8ee), Colour::hex(0x58c070), Colour::hex(0x6672f0)};
 
 /// One half of the screen, seen from the middle of the seam. `side` is -1 for the left and 1 for the right.
@@ -112,6 +112,8 @@ void addVersusMark(Timeline& t, const Layer& scene) {
   addBlast(t, versus, 420, palette::gold).in(scene);
   t.picture("versus/marks/vs")
       .in(scene)
+      .at(6, -74)
+      .scaled(0.9F)
       .during(versus - 6, stamp)
       .with(stampIn(versus - 6))
       .with(pulse(0.06F, 36))

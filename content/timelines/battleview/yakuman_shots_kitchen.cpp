@@ -83,12 +83,12 @@ Timeline order() {
                             .with(shake(lands, 7))
                             .with(shake(call, 14));
   addSet(t, camera, "teahouse/ground");
-  t.fill(everywhere, Colour::hex(0x9c1c1c)).in(camera).from(call).faded(0.82F);
+  t.fill(everywhere, Colour::hex(0x0e4a44)).in(camera).from(call).faded(0.9F);
   addRays(t, palette::gold, 400).in(camera).from(call).at(-220, 40).scaled(4);
   t.clip(speedLines(Rect::centred(960, 520), 16, -22)).in(camera).from(call).faded(0.4F);
 
   const Layer& heroine =
-      t.group().in(camera).at(-220, 270).scaled(1.36F).sway(Channel::stretchY, 1, 1.02F, 40);
+      t.group().in(camera).at(-256, 262).scaled(1.32F).sway(Channel::stretchY, 1, 1.02F, 40);
   t.picture("portraits/rumika/bustDeadpan")
       .in(heroine)
       .during(1, call - 1)
@@ -111,11 +111,12 @@ Timeline order() {
       .turn({{4, 200}, {lands, -6, Ease::out}, {call, 3, Ease::elastic}, {call + 10, 12}})
       .zoom({{call, 1.15}, {call + 10, 0.8, Ease::out}})
       .with(bob(5, 60));
-  addBlast(t, call + 6, 420, palette::gold).in(camera).at(190, 130);
+  addBlast(t, call + 6, 420, palette::gold).in(camera).at(216, 150);
   t.picture("feast/words/special")
       .in(camera)
       .from(call)
-      .at(190, 130)
+      .at(216, 150)
+      .scaled(0.9F)
       .turned(-6)
       .with(stampIn(call))
       .with(pulse(0.05F, 30));

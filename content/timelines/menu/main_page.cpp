@@ -131,6 +131,7 @@ void addHeroine(Timeline& t) {
   }
   const Layer& heroine = t.group().at(210, 468).with(fadeIn(1, 8, Clock::entry));
   t.picture("common/effects/shadow").in(heroine).at(0, -4).scaled(1.4F, 1);
+  addBacklight(t, heroine, 1.2F);
   t.clip("SDrua", heroineModel()).in(heroine).scaled(1.42F).with(slideIn(1, {-60, 0}, 14, Clock::entry));
 }
 

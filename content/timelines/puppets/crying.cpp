@@ -23,7 +23,7 @@ Dressing crying(std::string group, Point shoulder, Sobbing sobbing) {
       const float swing = tantrum ? 26 : 5;
       arm.sway(Channel::turn, -swing, swing, sob, phase);
     }
-    if (!calm) overlayAt("fountain", {0, -80})(t, body);
+    if (!calm) overlayAt("fountain", {0, -86})(t, body);
   };
 }
 

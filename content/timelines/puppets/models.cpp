@@ -89,5 +89,14 @@ void addHaze(Timeline& t, const Layer& within, int opponent, Point feet) {
       .scaled(7, 7.4F);
 }
 
+Layer& addBacklight(Timeline& t, const Layer& within, float figureScale) {
+  return t.picture("common/effects/glow")
+      .in(within)
+      .at(0, -128 * figureScale)
+      .scaled(3.2F * figureScale, 3.6F * figureScale)
+      .tinted(palette::paper)
+      .faded(0.55F);
+}
+
 }  // namespace timelines
 }  // namespace rumika

@@ -35,14 +35,14 @@ constexpr Gesture gestures[] = {
     {"shield", -62, -92, 0, "handFist", 2, 8},
     {"flail", -104, -24, 0, "handOpen", 22, 14},
     {"raise", -112, -34, 0, "handFist", 5, 30},
-    {"scratch", -112, -72, 0, "handOpen", 9, 16},
+    {"scratch", -98, -58, -30, "handOpen", 9, 16},
     {"droop", -13, 9, 0, "handRest", 3, 80},
     {"thrust", -90, 0, -70, "handPalm", 0},
     {"fan", -66, -52, -16, "handFan", 11, 44},
     {"fanOut", -96, 0, 0, "handFan", 4, 20},
     {"ladle", -28, -58, 8, "handLadle"},
     {"ladleUp", -92, -44, 30, "handLadle", 6, 16},
-    {"ladleDown", -80, 0, 66, "handLadle", 0},
+    {"ladleDown", -92, 0, 58, "handLadle", 0},
 };
 
 struct Step {

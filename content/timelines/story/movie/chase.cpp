@@ -1,5 +1,6 @@
 #include "content/timelines/common/grounds.hpp"
 #include "content/timelines/common/palette.hpp"
+#include "content/timelines/puppets/models.hpp"
 #include "content/timelines/story/movie/actor.hpp"
 #include "content/timelines/story/movie/shots.hpp"
 #include "content/timelines/story/movie/staging.hpp"
@@ -63,9 +64,9 @@ void addPanel(Timeline& t, const Rival& rival) {
 
 void shout(Timeline& t) {
   constexpr int music = 20;
-  addSunburst(t, palette::lacquer, palette::gold, {300, 330});
+  addSunburst(t, Colour::hex(0x1c5aa0), palette::sky, {300, 330});
   t.picture("portraits/rumika/bustShout")
-      .at(270, 600)
+      .at(250, 584)
       .zoom({{1, 1.1}, {6, 1.3, Ease::back}, {music, 1.3}, {music + 5, 1.42, Ease::back}})
       .with(shake(1, 10, t.length()));
   addWords(t, "wait", {724, 300}, 1).scaled(0.88F).turned(-9).with(shake(5, 7, t.length()));
@@ -93,6 +94,7 @@ void uphill(Timeline& t) {
   }
 
   const Layer& feet = t.group().in(slope).at(-170, 236).shiftX({{1, -480}, {18, 0, Ease::out}, {leap, 70}});
+  addBacklight(t, feet, 1.35F).with(fadeOut(leap, 6));
   t.picture("common/effects/shadow").in(feet).with(fadeOut(leap, 6));
   for (int i = 0; i < 4; ++i) {
     t.picture("common/effects/puff")

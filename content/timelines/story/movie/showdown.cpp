@@ -165,9 +165,9 @@ void served(Timeline& t) {
   t.clip(actor(puppet::rumikaDesign(), pleased)).in(heroine).from(gone);
 
   t.picture("rumika/marks/impact")
-      .during(blow, blow + 14)
-      .at(target)
-      .zoom({{blow, 1}, {blow + 4, 2.2, Ease::out}, {blow + 14, 0, Ease::in}});
+      .during(blow, blow + 10)
+      .at(target + Point{0, 50})
+      .zoom({{blow, 0.7}, {blow + 3, 1.3, Ease::out}, {blow + 10, 0, Ease::in}});
   addWords(t, "served", {420, 80}, 2).turned(-4).with(popOut(blow + 8));
   addFlash(t, blow);
 }

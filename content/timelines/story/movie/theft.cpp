@@ -1,4 +1,5 @@
 #include "content/timelines/common/palette.hpp"
+#include "content/timelines/puppets/models.hpp"
 #include "content/timelines/story/movie/actor.hpp"
 #include "content/timelines/story/movie/shots.hpp"
 #include "content/timelines/story/movie/staging.hpp"
@@ -53,6 +54,7 @@ void morningHarbour(Timeline& t) {
 void delivery(Timeline& t) {
   addGround(t, 1, {{370, 330}, 1.35F}, {{590, 330}, 1.35F});
   const Layer& feet = t.group().at(0, 530).shiftX({{1, -60}, {24, 330, Ease::out}, {t.length(), 470}});
+  addBacklight(t, feet, 1.4F);
   t.picture("common/effects/shadow").in(feet);
   const Acting cheerful{
       {{"calm", "toR", "warai"}, "kibari", {}, {"back", "raise"}, {}, "sprigAlert"}, 70, true, true};
@@ -81,6 +83,7 @@ void lordOfTheGale(Timeline& t) {
   constexpr int boast = 62;
   addGround(t, 4, {{480, 330}, 1.2F}, {{480, 250}, 1.3F}, boast);
   const Layer& lord = t.group().at(480, 490).shiftY({{1, 330}, {26, 0, Ease::back}}).with(bob(8, 70));
+  addBacklight(t, lord, 1.45F);
   t.picture("common/effects/swirl").in(lord).at(0, -190).scaled(4).tinted(palette::sky).faded(0.3F).spin(-70);
   const Layer& ring = t.group().in(lord).at(0, -96).turned(-7).with(popIn(14, 20));
   addOrbit(t, ring, false);
