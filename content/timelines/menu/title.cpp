@@ -102,7 +102,7 @@ void addCast(Timeline& t, const Layer& scene) {
   const Layer& right = entering(chime + 7, {360, 0});
   t.picture(figureOf(1)).in(right).at(728, 562).scaled(0.6F).with(breathe);
   const Layer& left = entering(chime + 4, {-380, 0});
-  t.picture("rumika/figure").in(left).at(170, 562).scaled(0.82F).with(breathe);
+  t.picture("title/rumika").in(left).at(170, 562).scaled(0.82F).with(breathe);
 }
 
 void addLogo(Timeline& t, const Layer& scene) {
