@@ -96,11 +96,11 @@ void addCast(Timeline& t, const Layer& scene) {
   const Layer& quay = entering(chime, {0, 70});
   for (const float x : {0.0F, 480.0F}) t.picture("title/quay").in(quay).at(x, 580);
 
-  const Layer& tower = entering(chime + 10, {360, 0}).at(860, 556).sway(Channel::turn, -1, 1, 150);
+  const Layer& tower = entering(chime + 10, {360, 0}).at(856, 556).sway(Channel::turn, -1, 1, 150);
   t.picture(figureOf(3)).in(tower).scaled(0.58F);
-  t.picture(figureOf(2)).in(tower).at(12, -194).scaled(0.5F).sway(Channel::turn, 4, -4, 150, 12);
+  t.picture(figureOf(2)).in(tower).at(-6, -198).scaled(0.47F).sway(Channel::turn, 4, -4, 150, 12);
   const Layer& right = entering(chime + 7, {360, 0});
-  t.picture(figureOf(1)).in(right).at(728, 562).scaled(0.6F).with(breathe);
+  t.picture(figureOf(1)).in(right).at(724, 562).scaled(0.6F).with(breathe);
   const Layer& left = entering(chime + 4, {-380, 0});
   t.picture("title/rumika").in(left).at(170, 562).scaled(0.82F).with(breathe);
 }
