@@ -11,11 +11,9 @@ void SkillSetupPage::build() {
 }
 
 void SkillSetupPage::buildCandidate(int slot, int choice) {
-  const auto [kind, charges] = skillSlots[slot].candidates[choice];
+  const PlayerSkillKind kind = skillSlots[slot].candidates[choice].kind;
   Candidate& candidate = sb[slot].candidate(choice);
   candidate.showSkill(kind, root().RUAALLskillcount[kind]);
-  candidate.effect.stopAt(numberOf(kind) + 1);
-  candidate.charges.stopAt(charges + 1);
   candidate.onPress(clicking([this, slot, choice] {
     root().RUAALLskillselected[slot] = choice;
     markChoice(slot);
@@ -23,8 +21,12 @@ void SkillSetupPage::buildCandidate(int slot, int choice) {
 }
 
 void SkillSetupPage::markChoice(int slot) {
+  const int chosen = root().RUAALLskillselected[slot];
+  const auto [kind, charges] = skillSlots[slot].candidates[chosen];
+  sb[slot].effect.stopAt(numberOf(kind) + 1);
+  sb[slot].charges.stopAt(charges + 1);
   for (int choice = 0; choice < sb[slot].ruakill.size(); ++choice) {
-    sb[slot].candidate(choice).ssw.stopAt(choice == root().RUAALLskillselected[slot] ? 2 : 3);
+    sb[slot].candidate(choice).ssw.stopAt(choice == chosen ? 2 : 3);
   }
 }
 

@@ -47,10 +47,10 @@ inline constexpr Point heroineFeet{150, 426};
 inline constexpr Point opponentFeet{810, 426};
 
 /// The skills in force stand in a column behind each fighter.
-inline constexpr float skillBoardPitch = 58;
+inline constexpr float skillBoardPitch = 64;
 
 constexpr Point specialMoveBoard(int board) {
-  return {30, 196 + board * skillBoardPitch};
+  return {38, 199 + board * skillBoardPitch};
 }
 
 constexpr Point enemySkillBoard(int board) {

@@ -18,8 +18,7 @@ namespace {
 
 Timeline makerButton() {
   Timeline t = Timeline().sinkWhenHeld();
-  t.panel("common/panels/wood", Rect::centred(312, 100)).scaled(0.5F);
-  t.text("制作者のページ\nMAKER", {18, palette::paper, Align::centre, 1, true}).at(0, -9);
+  t.picture("common/marks/maker");
   t.touchArea(Rect::centred(156, 50));
   return t;
 }

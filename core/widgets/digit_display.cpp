@@ -1,6 +1,6 @@
 #include "core/widgets/digit_display.hpp"
 
-#include "platform/display/timeline.hpp"
+#include "content/timelines/common/widgets.hpp"
 
 namespace rumika {
 
@@ -11,7 +11,8 @@ DigitDisplay::DigitDisplay(Clip& parent, std::string_view name) : Clip(parent, n
 void DigitDisplay::show(int number) {
   number = std::max(number, 0);
   for (Clip& digit : digits_) {
-    digit.stopAt(number % 10 + 1);
+    const bool leadingZero = number == 0 && &digit != &digits_.front();
+    digit.stopAt(leadingZero ? timelines::leadingZeroFrame : number % 10 + 1);
     number /= 10;
   }
 }
@@ -19,7 +20,7 @@ void DigitDisplay::show(int number) {
 int DigitDisplay::shown() const {
   int number = 0;
   for (auto digit = digits_.rbegin(); digit != digits_.rend(); ++digit) {
-    number = number * 10 + digit->currentFrame() - 1;
+    number = number * 10 + (digit->currentFrame() - 1) % 10;
   }
   return number;
 }

@@ -11,7 +11,7 @@ class DigitDisplay : public Clip {
  public:
   DigitDisplay(Clip& parent, std::string_view name);
 
-  /// Leading zeros are shown and higher places dropped; a negative number shows as 0.
+  /// Leading zeros are shown dimmed and higher places dropped; a negative number shows as 0.
   void show(int number);
 
   /// The number that can be read from it.

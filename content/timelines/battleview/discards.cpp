@@ -62,18 +62,7 @@ Timeline discardPanel() {
   t.label("normal", 1).label("SUTE", thrown).label("none", putAway);
 
   const Layer& panel = t.group().hiddenDuring(putAway, putAway);
-  t.panel("common/panels/pill", layout::discards).in(panel);
-  t.picture("common/marks/tileFrame").in(panel).at(slotPlace(0));
-  t.picture("battle/frame/discards")
-      .in(panel)
-      .at(layout::discards.right() - 42, layout::discards.centre().y - 1);
-  for (int index = 0; index < 4; ++index) {
-    t.picture("common/tiles/back")
-        .in(panel)
-        .at(slotPlace(index))
-        .scaled(slotScale(index))
-        .tinted({0.2F, 0.2F, 0.25F});
-  }
+  t.picture("battle/frame/discards").in(panel).at(layout::discards.centre());
   for (int index = 0; index < 4; ++index) {
     t.clip("SUTEPAI" + std::to_string(index + 1), slot())
         .in(panel)

@@ -100,6 +100,7 @@ Timeline verdicts() {
 
 Timeline bonusLine() {
   Timeline t = Timeline::still(12);
+  t.fill(Rect::centred(bill.width - 76, linePitch - 6), palette::paper).from(2);
   for (int frame = 2; frame <= t.length(); ++frame)
     t.picture("result/lines/" + std::to_string(frame)).onFrame(frame);
   t.clip("overkilldis", digits(5)).onFrame(6).at(136, 0).scaled(0.85F).tinted(palette::gold);
@@ -143,6 +144,12 @@ void addBill(Timeline& t) {
     t.fill({bill.x + 38, firstLine + (line + 0.5F) * linePitch, bill.width - 76, 2}, Colour::hex(0xd9c49a))
         .in(sheet);
   }
+  // The bonuses that can be missed are printed faintly on the form, and an earned line covers its own.
+  for (const auto& [line, bonus] : {std::pair{1, "result/lines/6"}, {2, "result/lines/5"}}) {
+    const Layer& faint = t.group().in(sheet).at(bill.centre().x, firstLine + line * linePitch).faded(0.24F);
+    t.picture(bonus).in(faint);
+    t.fill({156, -1, 28, 3}, palette::ink).in(faint);
+  }
   const Rect tray{bill.x + 26, bill.y + 246, bill.width - 52, 144};
   t.panel("common/panels/night", tray).in(sheet);
   t.clip("naiyou", bonusLines()).from(lines).at(bill.centre().x, firstLine);
@@ -159,11 +166,18 @@ void addBill(Timeline& t) {
 /// Cover the gauges and the hand, which have nothing more to say, and leave the fighters a stage between
 /// them.
 void addCurtains(Timeline& t) {
-  for (const Rect curtain : {Rect{0, -2, gameArea.width, 164}, Rect{0, 494, gameArea.width, 88}}) {
-    const Point away{0, curtain.y < 0 ? -curtain.height : curtain.height};
-    const Layer& drawn = t.group().from(billOpens - 14).with(slideIn(billOpens - 14, away, 14));
-    t.fill(curtain, palette::gold).in(drawn);
-    t.fill({curtain.x, curtain.y + 2, curtain.width, curtain.height - 4}, palette::night).in(drawn);
+  constexpr int drawn = billOpens - 14;
+  constexpr int drapes = 12;
+  const Layer& valance = t.group().from(drawn).with(slideIn(drawn, {0, -180}, 14));
+  t.fill({0, -30, gameArea.width, 40}, palette::night).in(valance);
+  for (int drape = 0; drape < drapes; ++drape) {
+    t.picture("result/drape").in(valance).at((drape + 0.5F) * gameArea.width / drapes, 0);
+  }
+
+  const Layer& apron = t.group().from(drawn).with(slideIn(drawn, {0, 90}, 14));
+  t.panel("common/panels/wood", {-40, 490, gameArea.width + 80, 140}).in(apron);
+  for (const float x : {168.0F, 762.0F}) {
+    t.picture("common/effects/swirl").in(apron).at(x, 541).scaled(0.36F).tinted(palette::gold).faded(0.25F);
   }
 }
 

@@ -8,23 +8,32 @@
 namespace rumika::timelines {
 namespace {
 
+/// The tag has room for one word, so its two languages take turns.
 Timeline medallion(const std::string& icons, const std::string& tags) {
-  Timeline t = Timeline::pictureSet(icons);
-  for (int picture = 1; picture <= t.length(); ++picture) {
-    const std::string tag = tags + '/' + std::to_string(picture);
-    if (atlas::findPicture(tag) != nullptr) t.picture(tag).onFrame(picture).at(0, 24).scaled(1.16F);
+  constexpr int turn = 200;
+  const auto shownInTurn = [](int phase) {
+    return Track{
+        Channel::alpha, Clock::loop, {{0, 0}, {10, 1}, {turn - 10, 1}, {turn, 0}, {2 * turn, 0}}, phase};
+  };
+  Timeline t = Timeline::still(Timeline::pictureSet(icons).length());
+  for (int frame = 1; frame <= t.length(); ++frame) {
+    const std::string number = std::to_string(frame);
+    if (atlas::findPicture(tags + "/ja" + number) == nullptr) continue;
+    const Layer& skill = t.group().onFrame(frame);
+    t.picture(icons + '/' + number).in(skill).at(-13, -12).scaled(0.64F);
+    t.picture(tags + "/ja" + number).in(skill).at(0, 17).animate(shownInTurn(0));
+    t.picture(tags + "/en" + number).in(skill).at(0, 17).animate(shownInTurn(turn));
   }
   return t;
 }
 
 /// It gives a little start whenever it is redrawn, which is when its count may have changed.
-Timeline skillBoard(Timeline name, float countSide) {
+Timeline skillBoard(std::string_view plate, Timeline name) {
   Timeline t = Timeline::still(2);
-  const Layer& board = t.group().onFrame(2).zoom({{1, 1.3}, {12, 1, Ease::back}}, Clock::entry);
-  t.clip("skillname", std::move(name)).in(board).at(0, -2).scaled(0.86F);
-  const Layer& count = t.group().in(board).at(28 * countSide, -12);
-  t.picture("common/marks/counter").in(count);
-  t.clip("skillcount", counter(99)).in(count).scaled(0.48F);
+  const Layer& board = t.group().onFrame(2).zoom({{1, 1.15}, {12, 1, Ease::back}}, Clock::entry);
+  t.picture(plate).in(board);
+  t.clip("skillname", std::move(name)).in(board);
+  t.clip("skillcount", counter(99)).in(board).at(16, -11).scaled(0.48F, 0.56F);
   return t;
 }
 
@@ -41,13 +50,14 @@ Timeline enemySkillHelp() {
 }  // namespace
 
 Timeline specialMoveBoard() {
-  return skillBoard(medallion("common/skills", "common/skill-tags"), 1);
+  return skillBoard("common/marks/ownSkill", medallion("common/skills", "common/skill-tags"));
 }
 
 Timeline enemySkillBoard() {
-  Timeline t = skillBoard(medallion("common/enemy-skills", "common/enemy-skill-tags"), -1);
+  Timeline t =
+      skillBoard("common/marks/enemySkill", medallion("common/enemy-skills", "common/enemy-skill-tags"));
   t.clip("explain", enemySkillHelp()).onFrame(2);
-  t.touchArea({-42, -layout::skillBoardPitch / 2, 72, layout::skillBoardPitch}).onFrame(2);
+  t.touchArea(Rect::centred(72, layout::skillBoardPitch)).onFrame(2);
   return t;
 }
 

@@ -50,10 +50,16 @@ Timeline lifeBar() {
 }
 
 Timeline skillBar() {
-  constexpr std::array<std::uint32_t, 5> colours{0x4a90d9, 0x4dd0f0, 0xb07cf0, 0xff8fb8, 0xffd83a};
+  constexpr std::array<std::uint32_t, 5> colours{0x4aa0f0, 0x6cf0e4, 0xc08cff, 0xff8fb8, 0xffd83a};
   Timeline t = Timeline::still(colours.size());
   for (int level = 1; level <= t.length(); ++level) {
     Layer& group = t.group().onFrame(level);
+    if (level > 1) {
+      // The level that is already full lies beneath, wherever the bar has been moved to.
+      const Layer& earned = t.group().in(group).tinted({0.62F, 0.62F, 0.68F});
+      addShadedBar(t, earned, {-skillBarLength, 0, 3 * skillBarLength, heroineSkillBar.height},
+                   Colour::hex(colours[level - 2]));
+    }
     if (level == t.length()) group.sway(Channel::green, 1, 0.82F, 50);
     addShadedBar(t, group, {0, 0, skillBarLength, heroineSkillBar.height}, Colour::hex(colours[level - 1]));
   }

@@ -32,10 +32,10 @@ std::array<Splendour, 9> splendours() {
   constexpr Colour amber = Colour::hex(0xe88a14);
   const Ornament sprig{"win/ornaments/sprig", {112, 0}, 0.9F};
   const Ornament wave{"win/ornaments/wave", {140, 6}};
-  const Ornament fan{"win/ornaments/fan", {100, 30}, 1, 48};
+  const Ornament fan{"win/ornaments/fan", {104, 34}, 0.94F, 54};
   const Ornament wing{"win/ornaments/wing", {106, 12}, 0.92F};
-  const Ornament highWing{"win/ornaments/wing", {60, -14}, 0.9F, -24};
-  const Ornament lowFan{"win/ornaments/fan", {150, 40}, 0.8F, 104};
+  const Ornament lowWing{"win/ornaments/wing", {84, 62}, 0.92F, 42};
+  const Ornament lowFan{"win/ornaments/fan", {128, 24}, 0.9F, 62};
   const Ornament cloud{"common/effects/cloud", {190, 62}, 0.62F};
   const Ornament dragon{"dragon/parts/head", {162, -4}, 0.54F, -16};
   return {{{palette::jade, {}},
@@ -45,8 +45,8 @@ std::array<Splendour, 9> splendours() {
            {Colour::hex(0xe04a18), {wing}, 2, 26},
            {amber, {wing, cloud}, 3, 32},
            {amber, {dragon, cloud}, 4, 40},
-           {Colour::hex(0x8a30d0), {highWing, dragon, cloud}, 6, 50},
-           {Colour::hex(0x2a50e0), {highWing, lowFan, dragon, cloud}, 9, 70}}};
+           {Colour::hex(0x8a30d0), {lowWing, dragon, cloud}, 6, 50},
+           {Colour::hex(0x2a50e0), {lowFan, lowWing, dragon, cloud}, 9, 70}}};
 }
 
 void addOrnament(Timeline& t, const Layer& title, const Ornament& ornament, int order) {

@@ -86,7 +86,7 @@ Timeline winPoints() {
   constexpr int places = 5;
   Timeline number;
   for (int place = 0; place < places; ++place) {
-    number.clip("digit", Timeline::pictureSet("common/digits-gold"))
+    number.clip("digit", digitPlace("common/digits-gold"))
         .at(68 * (2 - place), 0)
         .with(stampIn(2 + 2 * place, 6, Clock::entry));
   }

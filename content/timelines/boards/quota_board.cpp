@@ -18,6 +18,16 @@ Timeline quota() {
   return Timeline::pictureSet("common/digits", 21);
 }
 
+/// The same on a red disc, which covers the board's tick for as long as a pick is to come.
+Timeline dueQuota() {
+  Timeline t = Timeline::still(quota().length());
+  t.picture("battle/quota/due").during(1, largestQuota + 1);
+  for (int frame = 1; frame <= largestQuota + 1; ++frame) {
+    t.picture("common/digits/" + std::to_string(frame)).onFrame(frame);
+  }
+  return t;
+}
+
 Timeline highlight() {
   Timeline t = Timeline::still(2);
   t.picture("battle/quota/highlight").onFrame(2).sway(Channel::alpha, 0.2F, 1, 44);
@@ -89,7 +99,7 @@ Timeline riichiMark() {
 
 Timeline quotaBoard() {
   Timeline pending;
-  pending.clip("norma1", quota());
+  pending.clip("norma1", dueQuota());
 
   Timeline t;
   t.picture("battle/quota/board");

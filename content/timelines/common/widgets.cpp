@@ -9,7 +9,7 @@ namespace {
 Timeline digitRow(std::string_view sheet, int places, float pitch) {
   Timeline t;
   for (int place = 0; place < places; ++place) {
-    t.clip("digit", Timeline::pictureSet(sheet)).at(pitch * ((places - 1) / 2.0F - place), 0);
+    t.clip("digit", digitPlace(sheet)).at(pitch * ((places - 1) / 2.0F - place), 0);
   }
   return t;
 }
@@ -32,6 +32,12 @@ Timeline button(ButtonCaption caption, ButtonColour colour) {
 
 Timeline digit() {
   return Timeline::pictureSet("common/digits");
+}
+
+Timeline digitPlace(std::string_view sheet) {
+  Timeline t = Timeline::pictureSet(sheet, leadingZeroFrame);
+  t.picture(std::string(sheet) + "/1").onFrame(leadingZeroFrame).faded(0.3F);
+  return t;
 }
 
 Timeline digits(int places) {
@@ -63,9 +69,8 @@ Timeline tileFace() {
 Timeline shareButton() {
   Timeline t(18);
   const Layer& face = t.group().zoom({{1, 1}, {4, 0.86, Ease::out}, {18, 1, Ease::elastic}});
-  t.panel("common/panels/jade", Rect::centred(128, 128)).in(face).scaled(0.56F);
-  t.picture("common/icons/share").in(face).at(0, -8).scaled(0.66F);
-  t.text("SHARE", {18, palette::paper, Align::centre, 1, true}).in(face).at(0, 20).scaled(0.86F, 1);
+  t.picture("common/marks/share").in(face);
+  t.picture("common/icons/share").in(face).at(0, -11).scaled(0.6F);
   t.touchArea(Rect::centred(72, 72));
   return t;
 }

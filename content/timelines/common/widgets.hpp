@@ -14,6 +14,9 @@ Timeline button(ButtonCaption caption, ButtonColour colour = ButtonColour::norma
 
 /// One digit, 40 high: frame 1 shows 0.
 Timeline digit();
+inline constexpr int leadingZeroFrame = 11;
+/// One place of a `DigitDisplay`: the digits of `sheet`, and then a dim zero.
+Timeline digitPlace(std::string_view sheet);
 /// For a `DigitDisplay`: digits 40 high, 28 apart.
 Timeline digits(int places);
 /// The same, 96 high and 68 apart.

@@ -38,8 +38,10 @@ Timeline lockPlate(int opponent) {
 }
 
 void addTally(Timeline& t, std::string_view name, std::string_view caption, float x, Colour colour) {
-  t.text(caption, {18, colour, Align::centre}).at(x, 122);
-  t.clip(name, digits(3)).at(x, 145).scaled(0.52F);
+  const Layer& tally = t.group().at(x, 134);
+  addSlip(t, Rect::centred(59, 54), colour).in(tally);
+  t.text(caption, {18, palette::paper, Align::centre, 1, true}).in(tally).at(0, -13).scaled(0.86F, 1);
+  t.clip(name, digits(3)).in(tally).at(0, 10).scaled(0.54F);
 }
 
 Timeline opponentCard(int opponent) {
@@ -51,11 +53,11 @@ Timeline opponentCard(int opponent) {
   t.picture(portraitOf(opponent, "bust")).in(window).at(0, 28).scaled(0.55F).with(breathe);
   t.clip("Lockdis", lockPlate(opponent));
   t.clip("jwindow", nameWindow()).at(0, 48);
-  t.picture("common/icons/heart").at(-62, 94).scaled(0.5F);
-  t.clip("tekimaxHPcountdis", digits(5)).at(16, 94).scaled(0.7F);
-  addTally(t, "wincountdis", "勝 W", -56, palette::gold);
-  addTally(t, "losecountdis", "敗 L", -3, palette::sky);
-  addTally(t, "sencountdis", "戦 ALL", 54, palette::paper);
+  t.picture("common/icons/heart").at(-62, 91).scaled(0.5F);
+  t.clip("tekimaxHPcountdis", digits(5)).at(16, 91).scaled(0.7F);
+  addTally(t, "wincountdis", "勝 W", -59, Colour::hex(0xb42c28));
+  addTally(t, "losecountdis", "敗 L", 0, Colour::hex(0x2f5fa8));
+  addTally(t, "sencountdis", "戦 ALL", 59, Colour::hex(0x5a5468));
   addFrame(t, cardArea);
   t.clip("bb", highlight(cardArea));
   return t;

@@ -12,7 +12,10 @@ namespace {
 
 constexpr Rect largeEntry = Rect::centred(272, 226);
 constexpr Rect smallEntry = Rect::centred(272, 128);
-constexpr Point storyPlace{812, 226};
+constexpr Point storyPlace{812, 222};
+constexpr float counterY = 532;
+constexpr Point videoPlace{552, counterY};
+constexpr Point shopPlace{876, counterY};
 
 /// Frames an entry's picture. Its locked look, on frame 1, says what opens it.
 void finishEntry(Timeline& t, Rect area, std::string_view condition) {
@@ -119,8 +122,8 @@ Timeline capsuleSlot(bool first) {
 
 Timeline siteLink() {
   Timeline t = Timeline().sinkWhenHeld();
-  t.panel("common/panels/night", Rect::centred(240, 106)).scaled(0.6F);
-  t.picture("menu/words/site");
+  t.picture("common/button/" + std::to_string(static_cast<int>(ButtonColour::autoOff)));
+  t.picture("common/captions/site");
   t.touchArea(buttonArea);
   return t;
 }
@@ -135,11 +138,22 @@ void addHeroine(Timeline& t) {
   t.clip("SDrua", heroineModel()).in(heroine).scaled(1.42F).with(slideIn(1, {-60, 0}, 14, Clock::entry));
 }
 
+/// The tea-house counter along the foot of the page. A button that is off leaves its socket in view.
+void addCounter(Timeline& t) {
+  const Layer& counter = t.group().with(slideIn(1, {0, 110}, 12, Clock::entry));
+  t.panel("common/panels/wood", {-40, 474, gameArea.width + 80, 150}).in(counter);
+  t.fill({456, 494, 2, 74}, palette::gold).in(counter).faded(0.35F);
+  for (const auto& [place, icon] :
+       {std::pair{videoPlace, "common/icons/video"}, {shopPlace, "common/icons/lock"}}) {
+    t.panel("common/panels/pill", Rect::centred(140, 60)).in(counter).at(place).faded(0.7F);
+    t.picture(icon).in(counter).at(place).scaled(0.7F).faded(0.35F);
+  }
+}
+
 /// The first slot acts on release, so the shelf arrives last, in a corner where no button leads here.
 void addCapsuleShelf(Timeline& t) {
-  const Layer& shelf = t.group().at(0, 524).with(arriving(7));
-  t.panel("common/panels/wood", {17, -70, 625, 140}).in(shelf).scaled(0.7F);
-  t.picture("menu/words/gacha").in(shelf).at(66, 0);
+  const Layer& shelf = t.group().at(0, counterY).with(arriving(7));
+  t.picture("menu/words/gacha").in(shelf).at(58, 0);
   for (int slot = 3; slot >= 0; --slot) {
     Layer& icon = t.clip("gtya" + std::to_string(slot + 1), capsuleSlot(slot == 0)).in(shelf);
     if (slot == 0) {
@@ -156,16 +170,17 @@ Timeline mainPage() {
   Timeline t;
   t.fill(gameArea, palette::ink).faded(0.25F).with(fadeIn(1, 12, Clock::entry));
   addHeroine(t);
-  t.clip("Cbtn", skillEntry()).at(530, 411).with(arriving(2));
-  t.clip("Hbtn", recordsEntry()).at(812, 411).with(arriving(3));
+  t.clip("Cbtn", skillEntry()).at(530, 406).with(arriving(2));
+  t.clip("Hbtn", recordsEntry()).at(812, 406).with(arriving(3));
   t.clip("Bbtn", storyEntry()).at(storyPlace).with(arriving(1));
   t.clip("levelPlate", levelPlate()).at(storyPlace).with(arriving(1));
-  t.clip("Abtn", battleEntry()).at(530, 226).with(arriving(0));
+  t.clip("Abtn", battleEntry()).at(530, 222).with(arriving(0));
+  addCounter(t);
   addCapsuleShelf(t);
-  t.clip("Fbtn", button(ButtonCaption::watchVideo, ButtonColour::pon)).at(536, 526).with(arriving(4));
-  t.clip("HPbtn", siteLink()).at(706, 526).with(arriving(5));
-  t.clip("Ebtn", button(ButtonCaption::upgrade, ButtonColour::jade)).at(876, 526).with(arriving(6));
-  t.clip("Dbtn", button(ButtonCaption::settings, ButtonColour::back)).at(790, 56).with(arriving(1));
+  t.clip("Fbtn", button(ButtonCaption::watchVideo, ButtonColour::pon)).at(videoPlace).with(arriving(4));
+  t.clip("HPbtn", siteLink()).at(714, counterY).with(arriving(5));
+  t.clip("Ebtn", button(ButtonCaption::upgrade, ButtonColour::jade)).at(shopPlace).with(arriving(6));
+  t.clip("Dbtn", button(ButtonCaption::settings, ButtonColour::back)).at(794, 56).with(arriving(1));
   t.clip("sharebtn", shareButton()).at(912, 56).with(arriving(2));
   t.clip("statesboard", statusBoard()).with(slideIn(1, {0, -110}, 14, Clock::entry));
   t.clip("gachagamen", gachaScreen());

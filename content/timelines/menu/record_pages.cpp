@@ -12,14 +12,17 @@ constexpr int firstYakuman = 26;
 
 /// Frame 1 is that of a yaku that has been won with; frame 2 is dull.
 Timeline historyCell(int yaku) {
-  constexpr Rect area = Rect::centred(208, 46);
+  constexpr Rect area = Rect::centred(208, 48);
   Timeline t = Timeline::still(2);
   addSlip(t, area, yaku >= firstYakuman ? Colour::hex(0xa82824) : palette::jade).onFrame(1);
   addSlip(t, area, Colour::hex(yaku >= firstYakuman ? 0x8a6a62 : 0x7d8478)).onFrame(2);
   const Layer& writing = t.group().fade({{1, 1}, {2, 0.72}});
-  const std::string name = "yaku/names-ja/" + std::to_string(yaku + 1);
-  const float squeeze = std::min(0.8F, 134 / atlas::findPicture(name)->sprite.bounds.width);
-  t.picture(name).in(writing).at(-32, -1).scaled(squeeze, 0.8F);
+  for (const auto& [sheet, y, scale] :
+       {std::tuple{"yaku/names-ja/", -11.0F, 0.68F}, {"yaku/names-en/", 9.0F, 0.75F}}) {
+    const std::string name = sheet + std::to_string(yaku + 1);
+    const float squeeze = std::min(scale, 134 / atlas::findPicture(name)->sprite.bounds.width);
+    t.picture(name).in(writing).at(-32, y).scaled(squeeze, scale);
+  }
   t.panel("common/panels/pill", {38, -17, 61, 31}).in(writing);
   t.clip("c", digits(3)).in(writing).at(68, -1).scaled(0.58F);
   return t;
@@ -76,7 +79,7 @@ Timeline tileCollectionPage() {
         .with(popIn(static_cast<int>((place.x + place.y) / 60) - 3, 10, Clock::entry));
   }
   t.picture("menu/shopkeeper/cat").at(832, 528).scaled(0.35F).with(breathe);
-  t.text("ガチャで\n集めよう", {18, palette::paper, Align::centre, 1.25F}).at(744, 470);
+  t.text("ガチャで\n集めよう\nGACHA", {18, palette::paper, Align::centre, 1.25F}).at(744, 460);
   return t;
 }
 

@@ -8,12 +8,12 @@
 namespace rumika::timelines {
 namespace {
 
-constexpr Rect candidateArea = Rect::centred(188, 104);
+constexpr Rect candidateArea = Rect::centred(186, 68);
+constexpr Colour noteColour = Colour::hex(0xffe49a);
 
 /// On frame n + 1, the n flames of a gauge that holds n × 2000 points.
 Timeline gaugeLamp() {
   Timeline t = Timeline::still(5);
-  addSlip(t, Rect::centred(78, 104), Colour::hex(0x2c3a6e));
   for (int flames = 1; flames <= 4; ++flames) {
     const Layer& lamp = t.group().onFrame(flames + 1);
     for (int flame = 0; flame < 4; ++flame) {
@@ -27,7 +27,7 @@ Timeline gaugeLamp() {
         light.tinted(palette::ink).faded(0.6F);
       }
     }
-    t.text(std::to_string(2000 * flames), {22, palette::paper, Align::centre}).in(lamp).at(0, 29);
+    t.text(std::to_string(2000 * flames), {22, palette::paper, Align::centre}).in(lamp).at(0, 30);
   }
   return t;
 }
@@ -35,18 +35,20 @@ Timeline gaugeLamp() {
 /// The card under a candidate: chosen on frame 2, and not on frame 3.
 Timeline choiceMark() {
   Timeline t = Timeline::still(3);
-  addSlip(t, candidateArea, Colour::hex(0x4c4658)).onFrame(3);
+  addSlip(t, candidateArea, Colour::hex(0x2b7a68)).onFrame(3);
   const Layer& chosen = t.group().onFrame(2).zoom({{1, 1.08}, {10, 1, Ease::out}}, Clock::entry);
   addSlip(t, candidateArea, Colour::hex(0xb42c28)).in(chosen);
-  addHalo(t, Rect::centred(184, 100)).in(chosen);
+  addHalo(t, Rect::centred(178, 60)).in(chosen);
   return t;
 }
 
 Timeline effectTexts() {
   Timeline t = Timeline::still(static_cast<int>(texts::skillEffects.size()));
   int frame = 0;
-  for (const std::string_view effect : texts::skillEffects) {
-    t.text(effect, {18, palette::paper, Align::centre}).onFrame(++frame).scaled(0.94F, 1);
+  for (const auto& [japanese, english] : texts::skillEffects) {
+    const Layer& effect = t.group().onFrame(++frame).with(fadeIn(1, 8, Clock::entry));
+    t.text(japanese, {20, palette::paper}).in(effect);
+    t.text(english, {19, noteColour}).in(effect).at(20 * textWidth(japanese) + 16, 0);
   }
   return t;
 }
@@ -54,36 +56,42 @@ Timeline effectTexts() {
 /// Frame 10 stands for nine or more.
 Timeline ownedUses() {
   Timeline t = Timeline::still(10);
-  t.text("0", {22, Colour::hex(0xc4b8b8), Align::centre}).onFrame(1);
+  t.text("0", {20, Colour::hex(0x9a96a8), Align::centre}).onFrame(1);
   for (int uses = 1; uses <= 9; ++uses) {
-    t.text(std::to_string(uses) + (uses == 9 ? "+" : ""), {22, palette::gold, Align::centre})
+    t.text(std::to_string(uses) + (uses == 9 ? "+" : ""), {20, palette::gold, Align::centre})
         .onFrame(uses + 1);
   }
   return t;
 }
 
+Layer& addOwnedBadge(Timeline& t) {
+  return addSlip(t, Rect::centred(32, 26), palette::night);
+}
+
 Timeline candidate() {
-  constexpr TextStyle note{18, Colour::hex(0xffe49a), Align::left};
+  constexpr Point badge{-72, 19};
   Timeline t = Timeline().sinkWhenHeld();
   t.clip("ssw", choiceMark());
-  t.clip("skillicon", Timeline::pictureSet("common/skills")).at(-67, -26).scaled(0.66F);
-  t.clip("skillname", Timeline::pictureSet("common/skill-names")).at(21, -26).scaled(0.8F, 0.94F);
-  t.clip("effect", effectTexts()).at(0, 9);
-  t.clip("charges", digit()).at(-74, 33).scaled(0.52F);
-  t.text("回分", note).at(-64, 33);
-  t.panel("common/panels/pill", {-2, 21, 88, 25});
-  t.text("所持", note).at(8, 33);
-  t.clip("skillcount", ownedUses()).at(63, 33);
+  t.clip("skillicon", Timeline::pictureSet("common/skills")).at(-62, -6).scaled(0.84F);
+  t.clip("skillname", Timeline::pictureSet("common/skill-names")).at(26, -3).scaled(0.8F, 1);
+  addOwnedBadge(t).at(badge);
+  t.clip("skillcount", ownedUses()).at(badge);
   t.touchArea(candidateArea);
   return t;
 }
 
+/// A tray of four candidates, with what the chosen one does written beneath them.
 Timeline slot() {
+  constexpr float noteY = 34;
   Timeline t;
-  t.clip("skilllamp", gaugeLamp()).at(94, 0);
+  addSlip(t, {54, -54, 852, 108}, Colour::hex(0x232e58));
+  t.clip("skilllamp", gaugeLamp()).at(96, 0);
   for (int index = 0; index < 4; ++index) {
-    t.clip("ruakill" + std::to_string(index + 1), candidate()).at(232 + 193 * index, 0);
+    t.clip("ruakill" + std::to_string(index + 1), candidate()).at(232 + 191 * index, -14);
   }
+  t.clip("effect", effectTexts()).at(148, noteY);
+  t.text("効果 CHARGES ×", {18, noteColour, Align::right}).at(868, noteY);
+  t.clip("charges", digit()).at(880, noteY).scaled(0.56F);
   return t;
 }
 
@@ -91,9 +99,10 @@ Timeline slot() {
 
 Timeline skillSetupPage() {
   Timeline t = scrollPage("skills");
-  t.text("必殺技はガチャで増える\nGET MORE BY GACHA", {18, Colour::hex(0x6e4a2a), Align::right, 1.25F})
-      .at(900, headingY - 10)
-      .scaled(0.92F, 1);
+  addOwnedBadge(t).at(724, headingY - 12);
+  t.text("1", {20, palette::gold, Align::centre}).at(724, headingY - 12);
+  t.text("所持数 OWNED", {18, Colour::hex(0x6e4a2a)}).at(746, headingY - 12);
+  t.text("ガチャで増える GACHA", {18, Colour::hex(0x6e4a2a)}).at(708, headingY + 14).scaled(0.96F, 1);
   for (int index = 0; index < 4; ++index) {
     t.clip("sb" + std::to_string(index + 1), slot()).at(0, 160 + 110 * index).with(arriving(index));
   }
