@@ -7,6 +7,8 @@ namespace {
 
 using Step = TutorialStep;
 
+/// The one of circles fits no set. The special-move lesson gives it up, from this place in the sorted hand.
+constexpr TileCode oddTile = 21;
 constexpr int slotToDiscard = 3;
 
 struct Placement {
@@ -22,7 +24,7 @@ struct Lesson {
 
 constexpr Lesson ponLesson{Step::callPon, {{{2, 1}, {7, 1}}}};
 constexpr Lesson singleLesson{Step::pickSingle, {{{8, 1}}}};
-constexpr Lesson blockLesson{Step::pickBlock, {{{8, 24}, {9, 25}, {13, 26}, {14, 21}}}};
+constexpr Lesson blockLesson{Step::pickBlock, {{{8, 24}, {9, 25}, {13, 26}, {14, oddTile}}}};
 constexpr Lesson specialMoveLesson{Step::specialMove, {{{14, 23}}}};
 constexpr Lesson lastLesson{Step::lastPick, {{{7, 17}, {8, 18}, {9, 19}}}};
 
@@ -68,7 +70,7 @@ void rigDeal(GameRoot& root) {
   if (!root.inTutorial()) return;
   root.stagehaiarray.fill(tile::white);
   root.doranum[0] = tile::green;
-  root.doranum[1] = 21;
+  root.doranum[1] = oddTile;
 }
 
 void onHandStart(GameRoot& root) {

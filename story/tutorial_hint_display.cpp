@@ -10,6 +10,11 @@ using timelines::Gesture;
 
 namespace {
 
+constexpr int pastFarewell = 38;
+constexpr int giftPage = 46;
+/// Each follows a lesson's last page, and is never seen.
+constexpr int closingFrames[]{7, 12, 18, 22, 24, 26, 33, pastFarewell};
+
 struct Pick {
   TutorialStep step;
   Gesture gesture;
@@ -65,6 +70,12 @@ bool DiscardHint::canDiscard() const {
   return view.tumobtn.isOn() && view.OUGIswindow.isAt(1) && !choosingCall;
 }
 
+WaitDiagram::WaitDiagram(Clip& parent, std::string_view name) : GameClip(parent, name) {
+  on(1, [this] {
+    if (root().ruaLV >= specialMoveLevel) stopAt(2);
+  });
+}
+
 TutorialHintDisplay::TutorialHintDisplay(Clip& parent) : GameClip(parent, "tutorialdis") {
   for (int run = 0; run < NEXTbtn.size(); ++run) {
     wire(timelines::nextButtonRuns[run].first, NEXTbtn[run], [this] { nextFrame(); });
@@ -72,11 +83,11 @@ TutorialHintDisplay::TutorialHintDisplay(Clip& parent) : GameClip(parent, "tutor
   for (int run = 0; run < BACKbtn.size(); ++run) {
     wire(timelines::backButtonRuns[run].first, BACKbtn[run], [this] { previousFrame(); });
   }
-  wire(19, endbtn, [this] { stopAt(1); });
+  wire(timelines::reminderPage, endbtn, [this] { stopAt(1); });
 
-  on(38, [this] { root().gamechudanfunc(); });
-  on(46, [this] { fillGauge(); });
-  for (const int pastLastPage : {7, 12, 18, 22, 24, 26, 33, 38}) on(pastLastPage, [this] { stopAt(1); });
+  on(pastFarewell, [this] { root().gamechudanfunc(); });
+  on(giftPage, [this] { fillGauge(); });
+  for (const int frame : closingFrames) on(frame, [this] { stopAt(1); });
 }
 
 // All act on release and on nothing else, so one tap turns one page.

@@ -29,6 +29,12 @@ class DiscardHint : public GameClip {
   bool canDiscard() const;
 };
 
+/// A diagram of the tile that the hand will wait for, which the special-move lesson changes.
+class WaitDiagram : public GameClip {
+ public:
+  WaitDiagram(Clip& parent, std::string_view name);
+};
+
 /// The tutorial's pages. The battle moves it to the first page of a lesson, and the player reads on from
 /// there. Only a page's card stops touches, so the battle can be played, or left, at any page.
 class TutorialHintDisplay : public GameClip {
@@ -38,6 +44,7 @@ class TutorialHintDisplay : public GameClip {
   Children<Button, 10> NEXTbtn{*this, "NEXTbtn"};
   Children<Button, 6> BACKbtn{*this, "BACKbtn"};
   Button endbtn{*this, "endbtn"};
+  Children<WaitDiagram, 3> waitDiagram{*this, "waitDiagram"};
   TutorialGuide guide{*this};
   DiscardHint discardHint{*this};
 

@@ -8,9 +8,9 @@ namespace rumika::texts::tutorial {
 using Words = std::string_view;
 
 inline constexpr Words welcome =
-    "やあ、ぼくは木人。けいこの相手だよ。\n*牌*をそろえて、ぼくに打ちこんでごらん！";
+    "やあ、ぼくは木人。けいこの相手だよ。\n*牌*（パイ）をそろえて、打ちこんでごらん！";
 inline constexpr Words life =
-    "アガると、点数が*ダメージ*になるんだ。\n相手の*体力*を０にしたら、きみの勝ち！";
+    "牌がそろえば*アガリ*。点数がダメージになるよ。\n相手の*体力*を０にしたら、きみの勝ち！";
 inline constexpr Words shape =
     "*３枚の組*を４つと、*同じ牌２枚*でアガリ。\n組は、同じ牌か、同じ種類の連番で作るよ。";
 inline constexpr Words quotas =
@@ -18,36 +18,36 @@ inline constexpr Words quotas =
 inline constexpr Words firstDraw = "最初のノルマは２枚だね。\nさっそく*ツモ*を押してみよう！";
 
 inline constexpr Words chain = "上下左右の牌を、指で\n*なぞって*つなごう。\nななめはダメだよ。";
-inline constexpr Words holdOn = "*ノルマ*の枚数になるまで\n指をはなさないでね。\nはなすと、やり直し。";
-inline constexpr Words freeStart = "やり直しは、はなした所の\nそばから。*解除*を押せば\nどこからでもＯＫ！";
+inline constexpr Words holdOn = "*ノルマ*の枚数になるまで\n指を離さないでね。\n離すと、やり直しだよ。";
+inline constexpr Words freeStart = "やり直すときは、指を\n離したマスのそばから。\n*解除*を押せばどこでも！";
 inline constexpr Words firstPick = "さあ、*白*を２枚\nなぞってみよう！\nどこの２枚でもいいよ。";
 
 inline constexpr Words discards = "きみが牌を取るたび、ぼくは１枚捨てるよ。\nおっと、*白*を捨てちゃった！";
 inline constexpr Words pon = "同じ牌を２枚持っていたら、*ポン*！\n捨て牌をもらって、３枚の組にできるよ。";
 inline constexpr Words otherCalls =
-    "連番ができるなら*チー*、４枚なら*カン*。\n鳴けるときは、ボタンが出るからね。";
+    "連番ができるなら*チー*、同じ牌４枚なら*カン*。\nこうして捨て牌をもらうことを*鳴く*というよ。";
 inline constexpr Words callPon = "ぼくの白は、きみにあげよう。\n*ポン*を押してごらん！";
 inline constexpr Words ponFirst = "おっと、ツモはちょっと待って。\nいまは*ポン*で白をもらおう！";
 inline constexpr Words shorterQuota =
     "これで１組できたね！　１枚もらったぶん、\n次の*ノルマ*が３から２に減ったよ。";
 inline constexpr Words drawOn =
-    "ただし、ポンやチーのあとは*リーチ*できないよ。\nでは、*ツモ*を２回押して先へ進もう！";
+    "ただし、鳴くと切り札の*リーチ*は使えないんだ。\nでは、*ツモ*を２回押して先へ進もう！";
 
-inline constexpr Words pickPair = "次は*一萬*を２枚。\nたてにも、なぞれるよ。\n空きマスには注意！";
+inline constexpr Words pickPair = "次は*一萬*を２枚。\nたてにも、なぞれるよ。\nやってごらん！";
 inline constexpr Words pickSingle = "ノルマが１枚なら\n*タップ*するだけ。\nこれで２組目だ！";
 
 inline constexpr Words ready =
-    "あと１枚でアガれる１３枚が*テンパイ*。\n次の３枚を取れば、きみもテンパイだよ！";
+    "あと１枚でアガれる形を*テンパイ*というよ。\n次の３枚を取れば、きみもテンパイだよ！";
 inline constexpr Words notReady =
     "１３枚になってもテンパイしていないと、\nきみが*ダメージ*を受けてしまうんだ。";
 inline constexpr Words yaku = "アガるには*役*がひとつは必要だよ。\nさっきポンした*白３枚*も、りっぱな役！";
 inline constexpr Words penalty = "役がないままアガると*チョンボ*。\n攻撃できないし、ゲージも空っぽになるよ。";
-inline constexpr Words ron = "テンパイしたとき、相手の捨てた牌が\n当たり牌なら、その場で*ロン*！";
+inline constexpr Words ron = "アガリに必要な最後の１枚が*当たり牌*。\n相手がそれを捨てたら、*ロン*でアガリ！";
 inline constexpr Words lastDraw =
     "ロンできなければ、*ラストツモ*で勝負。\n８枚の中から、当たり牌をめくろう！";
 
-inline constexpr Words won = "おみごと、*アガリ*だよ！\n４つの組と２枚がそろったね。";
-inline constexpr Words han = "できた*役*はここに並ぶよ。\n役や*ドラ*が多いほど高得点！";
+inline constexpr Words won = "おみごと、*アガリ*だよ！\n４つの組と、同じ牌２枚がそろったね。";
+inline constexpr Words han = "できた*役*はここに並ぶよ。\n役や、おまけの*ドラ*が多いと高得点！";
 inline constexpr Words points = "この*点数*がダメージになるんだ。\n大きな手なら、一撃で決まるかも。";
 inline constexpr Words farewell = "けいこはここまで。よくできました！\nまたいつでも、打ちこみにおいで。";
 
@@ -66,7 +66,7 @@ inline constexpr Words openMoves = "さあ、使ってみよう。\n*必殺技*�
 inline constexpr Words takeMove = "今回の技は*一枚捨て*。\nタップして発動しよう！";
 
 inline constexpr Words armed = "*一枚捨て*が発動したよ！\n手牌を１枚捨てて、１枚取り直せる技なんだ。";
-inline constexpr Words oddTile = "手牌を見てごらん。\n*一筒*だけ、どの組にも入れないね。";
+inline constexpr Words oddTile = "手牌を見てごらん。\n*一筒*だけ、どの組にも入らないね。";
 inline constexpr Words betterTile = "かわりに次のツモで*三筒*を取れば、\n当たり牌が２種類に増えるよ。";
 inline constexpr Words discardIt = "左から４枚目の*一筒*を、\nタップして捨てよう！";
 inline constexpr Words wrongTile = "おっと、その牌は取っておこう。\n捨てるのは、左から４枚目の*一筒*だよ。";

@@ -66,6 +66,20 @@ TEST(Tutorial, AddsTheSpecialMoveLessonFromLevelTwo) {
   }
 }
 
+TEST(Tutorial, PicturesATileThatReallyWinsTheHand) {
+  for (const int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    auto game = tutorial(level);
+    std::vector<TileCode> pictured;
+    for (WaitDiagram& diagram : game.screens.tutorialdis.waitDiagram) {
+      followTutorialUntil(game, [&] { return diagram.isVisible(); });
+      pictured.push_back(timelines::tutorialWaits.at(diagram.currentFrame() - 1));
+    }
+    followTutorialUntil(game, [&] { return game.screens.lasttumodis.lasttumo3.isPresent(); });
+    for (const TileCode wait : pictured) EXPECT_TRUE(game.root.ronpai_judgefunc(wait)) << wait;
+  }
+}
+
 TEST(Tutorial, TurnsOnePageForOneTapWhicheverWayItIsRead) {
   auto game = tutorial();
   TutorialHintDisplay& pages = game.screens.tutorialdis;

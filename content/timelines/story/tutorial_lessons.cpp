@@ -62,7 +62,29 @@ Figure enemySkillMark(int kind) {
   return picture("common/enemy-skills/" + std::to_string(kind + 1), 110, 1.3F);
 }
 
+std::vector<Figure> readyHand(int wait) {
+  return {tiles({1, 1, 1}).good(),    whites(3).good(), tiles({24, 25, 26}).good(),
+          tiles({17, 18, 19}).good(), tiles({wait}),    awaited(wait).captioned("当たり")};
+}
+
+std::vector<Figure> winOnDiscard(int wait) {
+  return {tiles({wait}).captioned("手牌"), plus(), awaited(wait).captioned("捨て牌"), arrow(),
+          picture("cutins/shouts/ron", 190, 0.42F)};
+}
+
+std::vector<Figure> candidates(int wait) {
+  return {backs(7), awaited(wait).tapped()};
+}
+
+/// A page whose diagram shows the very tile that the player's hand will wait for.
+TutorialPage aboutTheWait(TutorialPage page, std::vector<Figure> (*diagram)(int wait)) {
+  page.diagram = diagram(tutorialWaits[0]);
+  page.diagramAfterMove = diagram(tutorialWaits[1]);
+  return page;
+}
+
 // A page on which the player must act shows no likeness of the control, which might be tapped in its stead.
+// The stage is lit only on a lesson's last page, since a pick puts the unread pages away.
 // clang-format off
 Pages firstTurn() {
   return {
@@ -80,8 +102,8 @@ Pages firstTurn() {
         backs(3).captioned("３"), arrow(), number(13)}},
       {6, wide, "draw", say::firstDraw, {drawButton}, {number(2), arrow(), whites(2)}, Asks::playing},
 
-      {8, besideStage, "chain", say::chain, {stage}, {chain({white, white}).good(), diagonal(white).bad()}},
-      {9, besideStage, "quota", say::holdOn, {layout::quotaWindow}, {number(2), arrow(), chain({white, white})}},
+      {8, besideStage, "chain", say::chain, {}, {chain({white, white}).good(), diagonal(white).bad()}},
+      {9, besideStage, "holdOn", say::holdOn, {layout::quotaWindow}, {number(2), arrow(), chain({white, white})}},
       {10, besideStage, "free", say::freeStart, {cancelControl}, {picture("battle/stage/cancelLit", 84).tapped()}},
       {11, besideStage, "chain", say::firstPick, {stage}, {whites(2).good()}, Asks::playing},
   };
@@ -99,9 +121,9 @@ Pages calls() {
        {whites(2), plus(), awaited(white)}, Asks::playing},
       {19, wide, "pon", say::ponFirst, {ponButton},
        {control(ButtonCaption::draw).bad(), arrow(), whites(3).good()}, Asks::playing},
-      {20, wide, "quota", say::shorterQuota, {meld, layout::quotaBoard},
+      {20, wide, "shorterQuota", say::shorterQuota, {meld, layout::quotaBoard},
        {backs(3).captioned("３"), arrow(), backs(2).captioned("２")}},
-      {21, wide, "draw", say::drawOn, {drawButton},
+      {21, wide, "drawTwice", say::drawOn, {drawButton},
        {whites(3), arrow(), control(ButtonCaption::riichi).bad()}, Asks::playing},
 
       {23, besideStage, "chain", say::pickPair, {stage}, {tiles({1, 1}).good()}, Asks::playing},
@@ -111,9 +133,7 @@ Pages calls() {
 
 Pages winning() {
   return {
-      {27, wide, "ready", say::ready, {layout::handTray},
-       {tiles({1, 1, 1}).good(), whites(3).good(), tiles({24, 25, 26}).good(), tiles({17, 18, 19}).good(),
-        tiles({31}), awaited(31).captioned("待ち")}},
+      aboutTheWait({27, wide, "ready", say::ready, {layout::handTray}, {}}, readyHand),
       {28, wide, "notReady", say::notReady, {ownLife},
        {tiles({2, 9, 14, 27, 33}).bad().captioned("バラバラ"), arrow(), struck(heroine)}},
       {29, wide, "yaku", say::yaku, {meld},
@@ -121,14 +141,12 @@ Pages winning() {
         tiles({30, 30, 30}).good().captioned("中")}},
       {30, wide, "penalty", say::penalty, {ownGauge},
        {picture("tutorial/marks/yaku", 84).bad(), arrow(), gauge(1, 0)}},
-      {31, wide, "ron", say::ron, {layout::discards},
-       {tiles({31}).captioned("手牌"), plus(), awaited(31).captioned("捨て牌"), arrow(),
-        picture("cutins/shouts/ron", 190, 0.42F)}},
-      {32, wide, "lastDraw", say::lastDraw, {}, {backs(7), awaited(31).tapped()}},
+      aboutTheWait({31, wide, "ron", say::ron, {layout::discards}, {}}, winOnDiscard),
+      aboutTheWait({32, wide, "lastDraw", say::lastDraw, {}, {}}, candidates),
 
       {34, besideYaku, "win", say::won, {winningHand},
        {backs(3).captioned("×４"), plus(), backs(2).captioned("×１"), picture("tutorial/marks/good", 60, 1.7F)}},
-      {35, besideYaku, "yaku", say::han, {yakuList},
+      {35, besideYaku, "han", say::han, {yakuList},
        {whites(3), arrow(), picture("tutorial/marks/yaku", 84).good()}},
       {36, besideYaku, "damage", say::points, {winPoints}, {picture(heroine, 84), arrow(), struck(dummy)}},
       {37, besideYaku, "farewell", say::farewell, {},

@@ -13,7 +13,6 @@ namespace {
 /// The frames of the labels "s1" to "s13".
 constexpr std::array lessonStarts{2, 8, 14, 19, 20, 23, 25, 27, 34, 39, 48, 49, 53};
 constexpr int discardHintFrame = 13;
-constexpr int reminderFrame = 19;
 
 /// Frame 2 shows it. It lies where the tips do, darkens nothing and takes no touches.
 Timeline discardHint() {
@@ -35,11 +34,24 @@ Timeline discardHint() {
   return t;
 }
 
+/// For a `WaitDiagram`.
+Timeline waitDiagram(const TutorialPage& page) {
+  Timeline t = Timeline::still(2);
+  t.clip(lessonDiagram(page, page.diagram)).onFrame(1);
+  t.clip(lessonDiagram(page, page.diagramAfterMove)).onFrame(2);
+  return t;
+}
+
 void addPages(Timeline& t, Layer& lesson) {
+  int waitDiagrams = 0;
   for (const TutorialPage& page : tutorialPages()) {
     lesson.onFrame(page.frame);
     t.clip(spotlight(page)).in(lesson).onFrame(page.frame);
     t.clip(lessonCard(page)).in(lesson).onFrame(page.frame);
+    Layer& diagram = page.diagramAfterMove.empty()
+                         ? t.clip(lessonDiagram(page, page.diagram))
+                         : t.clip("waitDiagram" + std::to_string(++waitDiagrams), waitDiagram(page));
+    diagram.in(lesson).onFrame(page.frame);
   }
 }
 
@@ -66,7 +78,7 @@ void addButtons(Timeline& t, const Layer& lesson, const std::string& prefix, con
 /// There is always one thing to touch: on a page to be read it is NEXT, and the hand leaves time to read.
 void addHands(Timeline& t) {
   Layer& guide = t.clip("guide", guideHand());
-  const Timeline tap = demonstration({{}}, -12);
+  const Timeline tap = demonstration({{}}, 14);
   for (const TutorialPage& page : tutorialPages()) {
     if (page.asks == Asks::playing) continue;
     guide.hiddenDuring(page.frame, page.frame);
@@ -93,8 +105,8 @@ Timeline tutorialOverlay() {
              &TutorialCard::backButton);
   t.clip("endbtn", button(ButtonCaption::ok))
       .in(lesson)
-      .onFrame(reminderFrame)
-      .at(cardOn(reminderFrame).nextButton())
+      .onFrame(reminderPage)
+      .at(cardOn(reminderPage).nextButton())
       .scaled(TutorialCard::buttonScale);
   addHands(t);
   t.clip("discardHint", discardHint()).onFrame(discardHintFrame);

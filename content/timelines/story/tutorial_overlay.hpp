@@ -17,6 +17,9 @@ inline constexpr std::array<PageRun, 10> nextButtonRuns{
 inline constexpr std::array<PageRun, 6> backButtonRuns{
     {{3, 6}, {9, 11}, {15, 17}, {28, 32}, {40, 47}, {50, 52}}};
 
+/// The page that answers a draw made in place of the pon. It is closed by `endbtn`.
+inline constexpr int reminderPage = 19;
+
 /// For the `TutorialHintDisplay`.
 Timeline tutorialOverlay();
 

@@ -12,6 +12,8 @@ namespace {
 constexpr Colour shade = Colour::hex(0x0e1128);
 constexpr float darkness = 0.62F;
 constexpr float leading = 1.36F;
+constexpr float headingHeight = 78;
+constexpr float buttonsHeight = 74;
 
 constexpr Rect grown(Rect area, float by) {
   return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by};
@@ -71,16 +73,21 @@ Timeline lessonCard(const TutorialPage& page) {
       .at(area.x + 96, area.y + 40)
       .with(slideIn(1, {14, 0}, 10, Clock::entry));
 
-  const float wordsTop = area.y + 78;
-  const float lineHeight = card.textSize * leading;
+  const Point firstLine{area.x + card.margin, area.y + headingHeight + card.textSize * leading / 2};
   Timeline words;
-  addStressedText(words, page.words, {area.x + card.margin, wordsTop + lineHeight / 2}, card.textSize);
+  addStressedText(words, page.words, firstLine, card.textSize);
   t.clip(words).with(fadeIn(1, 8, Clock::entry));
+  return t;
+}
 
+Timeline lessonDiagram(const TutorialPage& page, const std::vector<figures::Figure>& row) {
+  const TutorialCard& card = page.card;
+  const Rect& area = card.area;
   const auto lines = static_cast<float>(std::count(page.words.begin(), page.words.end(), '\n') + 1);
-  const float top = wordsTop + lines * lineHeight + 6;
-  const float bottom = area.bottom() - (card.hasButtons ? 74 : card.margin);
-  figures::addRow(t, page.diagram, {area.x + card.margin, top, area.width - 2 * card.margin, bottom - top});
+  const float top = area.y + headingHeight + lines * card.textSize * leading + 6;
+  const float bottom = area.bottom() - (card.hasButtons ? buttonsHeight : card.margin);
+  Timeline t;
+  figures::addRow(t, row, {area.x + card.margin, top, area.width - 2 * card.margin, bottom - top});
   return t;
 }
 

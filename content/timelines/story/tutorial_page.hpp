@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -33,15 +34,22 @@ struct TutorialPage {
   std::vector<Rect> spots;
   std::vector<figures::Figure> diagram;
   Asks asks = Asks::reading;
+  /// Stands in for `diagram` once the special-move lesson has changed the hand. Most pages need none.
+  std::vector<figures::Figure> diagramAfterMove = {};
 };
+
+/// The tile that the tutorial's hand waits for: as it is picked, and as the special-move lesson leaves it.
+inline constexpr std::array tutorialWaits{21, 23};
 
 /// Every page, in the order of their frames.
 const std::vector<TutorialPage>& tutorialPages();
 
 /// The shade with the page's spots cut out of it, and the rims round them.
 Timeline spotlight(const TutorialPage& page);
-/// The card, with the teacher's face, the words and the diagram.
+/// The card, with the teacher's face and the words.
 Timeline lessonCard(const TutorialPage& page);
+/// A row of figures, in the room that the page's words and buttons leave on its card.
+Timeline lessonDiagram(const TutorialPage& page, const std::vector<figures::Figure>& row);
 
 /// Running text with its stressed words in red; `start` is the middle of the first line's left end.
 void addStressedText(Timeline& t, std::string_view words, Point start, float size);
