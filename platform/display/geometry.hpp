@@ -30,6 +30,11 @@ struct Rect {
   constexpr float bottom() const { return y + height; }
   constexpr Point centre() const { return {x + width / 2, y + height / 2}; }
 
+  /// With `margin` added on every side.
+  constexpr Rect grown(float margin) const {
+    return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+  }
+
   /// The top and left edges belong to it and the others do not, so neighbours never share a point.
   constexpr bool contains(Point point) const {
     return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();

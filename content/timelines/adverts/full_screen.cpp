@@ -1,6 +1,8 @@
 #include "content/timelines/adverts/full_screen.hpp"
 
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "platform/display/display.hpp"
 
@@ -21,14 +23,7 @@ Timeline advert(int length) {
 const Layer& addStage(Timeline& t, std::string_view ground, Point focus) {
   const Layer& stage = t.group().from(2).clippedTo(gameArea);
   t.picture(ground).in(stage).tint({{2, palette::ink}, {14, Colour::hex(0xa89098)}});
-  t.picture("common/effects/rays")
-      .in(stage)
-      .at(focus)
-      .scaled(2.4F)
-      .tinted(palette::gold)
-      .faded(0.3F)
-      .additive()
-      .spin(1500);
+  addRays(t, palette::gold, 1500).in(stage).at(focus).scaled(2.4F).faded(0.3F);
   return stage;
 }
 
@@ -72,7 +67,7 @@ void addCountdown(Timeline& t) {
   t.picture("adverts/labels/dial").from(2).at(place);
   for (int left = videoSeconds; left > 0; --left) {
     const int first = watched - left * ticksPerSecond;
-    t.picture("common/digits/" + std::to_string(left + 1))
+    t.picture(numbered("common/digits/", left))
         .during(first, first + ticksPerSecond - 1)
         .at(place)
         .with(popIn(first));

@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "content/timelines/battleview/spectacle.hpp"
 #include "content/timelines/common/cast.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 
@@ -62,7 +63,7 @@ Timeline corner(int fighter, float side) {
   const Rect plate{side < 0 ? inner - 600 : inner, 172, 600, 130};
   t.fill(plate, palette::ink);
   t.fill({plate.x, plate.y, plate.width, 4}, palette::gold);
-  t.picture("versus/names/" + std::to_string(fighter + 1))
+  t.picture(numbered("versus/names/", fighter))
       .at(side * 200 - 24, 234)
       .with(slideIn(side < 0 ? 20 : 32, {side * 520, 0}, 12, Clock::entry));
   t.fill({side < 0 ? -7.0F : 0.0F, -400, 7, 800}, palette::gold).in(leaning);
@@ -86,7 +87,7 @@ Motion slamAndPart(float side) {
 }
 
 Layer& addSeal(Timeline& t, int seal) {
-  return t.picture("versus/seals/" + std::to_string(seal + 1))
+  return t.picture(numbered("versus/seals/", seal))
       .at(Point{-17, 108} * (seal - 1.5F) + Point{seal % 2 == 0 ? -14.0F : 14.0F, 0});
 }
 

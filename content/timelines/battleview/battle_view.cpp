@@ -10,7 +10,9 @@
 #include "content/timelines/battleview/skill_cutin.hpp"
 #include "content/timelines/battleview/special_move_window.hpp"
 #include "content/timelines/battleview/status_gauges.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 
@@ -57,12 +59,7 @@ Timeline nextQuota() {
 
   Timeline flash(22);
   flash.stopOn({1});
-  flash.picture("common/effects/ring")
-      .from(2)
-      .scaled(0.3F)
-      .tinted(palette::gold)
-      .additive()
-      .with(ripple(4, 3));
+  addShockWave(flash, 4, 3).from(2).scaled(0.3F).tinted(palette::gold);
 
   Timeline t;
   t.clip("wf", flash);
@@ -79,10 +76,10 @@ Timeline nextQuotaPopup() {
 
 void addSkillBoards(Timeline& t) {
   for (int board = 0; board < 4; ++board) {
-    t.clip("ruakill" + std::to_string(board + 1), specialMoveBoard()).at(layout::specialMoveBoard(board));
+    t.clip(numbered("ruakill", board), specialMoveBoard()).at(layout::specialMoveBoard(board));
   }
   for (int board = 0; board < 3; ++board) {
-    t.clip("tekiskill" + std::to_string(board + 1), enemySkillBoard()).at(layout::enemySkillBoard(board));
+    t.clip(numbered("tekiskill", board), enemySkillBoard()).at(layout::enemySkillBoard(board));
   }
 }
 

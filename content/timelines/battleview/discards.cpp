@@ -1,7 +1,9 @@
 #include "content/timelines/battleview/discards.hpp"
 
 #include "content/timelines/battle_layout.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 
@@ -64,18 +66,13 @@ Timeline discardPanel() {
   const Layer& panel = t.group().hiddenDuring(putAway, putAway);
   t.picture("battle/frame/discards").in(panel).at(layout::discards.centre());
   for (int index = 0; index < 4; ++index) {
-    t.clip("SUTEPAI" + std::to_string(index + 1), slot())
+    t.clip(numbered("SUTEPAI", index), slot())
         .in(panel)
         .at(slotPlace(index))
         .scaled(slotScale(index))
         .with(index < 3 ? moveUp(index) : Motion(toss));
   }
-  t.picture("common/effects/ring")
-      .during(landed, settled)
-      .at(slotPlace(0))
-      .scaled(0.45F)
-      .additive()
-      .with(ripple(landed, 2, settled - landed));
+  addShockWave(t, landed, 2, settled - landed).during(landed, settled).at(slotPlace(0)).scaled(0.45F);
   return t;
 }
 

@@ -1,7 +1,8 @@
 #include "content/timelines/battleview/result_board.hpp"
 
-#include "content/timelines/battleview/spectacle.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 
@@ -110,7 +111,7 @@ Timeline bonusLine() {
 Timeline bonusLines() {
   Timeline t;
   for (int line = 0; line < 4; ++line) {
-    t.clip("h" + std::to_string(line + 1), bonusLine())
+    t.clip(numbered("h", line), bonusLine())
         .at(0, line * linePitch)
         .with(slideIn(1 + 4 * line, {40, 0}, 10, Clock::entry))
         .with(fadeIn(1 + 4 * line, 6, Clock::entry));
@@ -159,7 +160,7 @@ void addBill(Timeline& t) {
   for (int slot = 0; slot < 2; ++slot) {
     const Point place{tray.x + 276 + 94 * slot, tray.centre().y};
     t.picture("result/saucer").in(sheet).at(place + Point{0, 42});
-    t.clip("gtya" + std::to_string(slot + 1), capsule(22 + 8 * slot)).from(gains).at(place);
+    t.clip(numbered("gtya", slot), capsule(22 + 8 * slot)).from(gains).at(place);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "content/timelines/battleview/round_banner.hpp"
 
-#include "content/timelines/battleview/spectacle.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"

@@ -3,6 +3,7 @@
 #include "content/timelines/battle_layout.hpp"
 #include "content/timelines/battleview/help_balloon.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/widgets.hpp"
 
 namespace rumika::timelines {
@@ -47,7 +48,7 @@ Timeline doraIndicators(Point uraPlace) {
     const bool ura = entry >= perRow;
     const int column = entry % perRow;
     const Point place = Point{(column - 1.5F) * tileArea.width, 0} + (ura ? uraPlace : Point{});
-    Layer& face = t.clip("d" + std::to_string(entry + 1), tileFace()).at(place);
+    Layer& face = t.clip(numbered("d", entry), tileFace()).at(place);
     face.hiddenDuring(1, entry).hiddenDuring(emptyFrame, ura ? t.length() : emptyFrame);
     if (column == 0) continue;
 

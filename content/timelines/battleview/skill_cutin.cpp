@@ -1,7 +1,7 @@
 #include "content/timelines/battleview/skill_cutin.hpp"
 
-#include "content/timelines/battleview/spectacle.hpp"
 #include "content/timelines/common/cast.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
@@ -33,7 +33,7 @@ Timeline backdrop() {
   const Layer& open = addBand(run, band, Colour::hex(0x341a54), cutinLeaves + 2, cutinEnds);
   const Rect inside = Rect::centred(band.width, band.height);
   const Layer& light = run.group().in(open).clippedTo(inside);
-  run.picture("common/effects/rays").in(light).at(250, 0).scaled(3).tinted(violet).additive().spin(-700);
+  addRays(run, violet, -700).in(light).at(250, 0).scaled(3);
   run.clip(speedLines(inside, 11, 26)).in(light).tinted(violet).faded(0.5F);
   run.picture("skillcutin/parts/warning")
       .from(2)
@@ -108,7 +108,7 @@ Timeline activationBanner() {
                            .at(strip.centre())
                            .with(shake(impact, 7))
                            .with(slideOut(handsBack - 8, {760, 0}, 7));
-  t.picture("common/effects/ring").in(words).tinted(palette::gold).additive().with(ripple(impact, 7));
+  addShockWave(t, impact, 7).in(words).tinted(palette::gold);
   for (const float side : {-1.0F, 1.0F}) {
     t.picture("common/effects/swirl")
         .in(words)

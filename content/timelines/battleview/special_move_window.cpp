@@ -4,6 +4,7 @@
 #include "content/timelines/battle_layout.hpp"
 #include "content/timelines/battleview/status_gauges.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 
@@ -102,9 +103,7 @@ Timeline specialMoveWindow() {
 
   t.clip("ledger", ledger()).onFrame(opened);
   for (int index = 0; index < slots; ++index) {
-    t.clip("ruakill" + std::to_string(index + 1), slot(index))
-        .onFrame(opened)
-        .at(layout::specialMoveSlot(index));
+    t.clip(numbered("ruakill", index), slot(index)).onFrame(opened).at(layout::specialMoveSlot(index));
   }
   t.clip("attdis", swapCount()).onFrame(opened).at(696, foot - 2);
   t.clip("backbtn", button(ButtonCaption::back, ButtonColour::back))

@@ -2,11 +2,11 @@
 
 #include "content/timelines/battle_layout.hpp"
 #include "content/timelines/battleview/round_info.hpp"
-#include "content/timelines/battleview/spectacle.hpp"
 #include "content/timelines/battleview/win_titles.hpp"
 #include "content/timelines/battleview/yaku_list.hpp"
 #include "content/timelines/boards/hand_tray.hpp"
 #include "content/timelines/boards/stage.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"

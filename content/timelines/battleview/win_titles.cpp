@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/timelines/battleview/spectacle.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 

@@ -1,6 +1,7 @@
 #include "content/timelines/battleview/yaku_list.hpp"
 
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 
@@ -71,7 +72,7 @@ Timeline yakuList() {
   for (int index = 0; index < rowCount; ++index) {
     const Point place{board.centre().x, 46 + index * rowPitch};
     t.fill({place.x - 184, place.y - 18, 368, 36}, palette::white).faded(0.05F);
-    t.clip("yakudis" + std::to_string(index + 1), row())
+    t.clip(numbered("yakudis", index), row())
         .at(place)
         .with(stampIn(8 + index * ticksPerRow, 5, Clock::entry));
   }

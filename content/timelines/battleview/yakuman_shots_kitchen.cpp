@@ -1,9 +1,10 @@
 #include <array>
 
 #include "content/timelines/battleview/dragon.hpp"
-#include "content/timelines/battleview/spectacle.hpp"
 #include "content/timelines/battleview/yakuman_shots.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 
 namespace rumika::timelines::yakumanShots {
@@ -59,7 +60,7 @@ void addIngredients(Timeline& t, const Layer& camera, Point from, Point to) {
   int thrown = 2;
   for (const int tile : tiles) {
     const int lands = thrown + flight;
-    t.picture("common/tiles/" + std::to_string(tile))
+    t.picture(tilePicture(tile))
         .in(camera)
         .during(thrown, lands)
         .shiftX({{thrown, from.x}, {lands, to.x + scatter(tile, 1, -50, 50)}})

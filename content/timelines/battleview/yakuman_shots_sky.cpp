@@ -1,7 +1,8 @@
 #include "content/timelines/battleview/dragon.hpp"
-#include "content/timelines/battleview/spectacle.hpp"
 #include "content/timelines/battleview/yakuman_shots.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 
 namespace rumika::timelines::yakumanShots {
@@ -49,8 +50,7 @@ Timeline runCycle() {
   constexpr int ticksEach = 3;
   Timeline t(drawings * ticksEach);
   for (int drawing = 0; drawing < drawings; ++drawing) {
-    t.picture("feast/run/" + std::to_string(drawing + 1))
-        .during(drawing * ticksEach + 1, (drawing + 1) * ticksEach);
+    t.picture(numbered("feast/run/", drawing)).during(drawing * ticksEach + 1, (drawing + 1) * ticksEach);
   }
   return t;
 }

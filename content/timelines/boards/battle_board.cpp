@@ -6,6 +6,8 @@
 #include "content/timelines/boards/quota_board.hpp"
 #include "content/timelines/boards/stage.hpp"
 #include "content/timelines/boards/stage_effects.hpp"
+#include "content/timelines/common/names.hpp"
+#include "content/timelines/common/widgets.hpp"
 
 namespace rumika::timelines {
 

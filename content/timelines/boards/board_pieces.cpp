@@ -11,12 +11,6 @@ Layer& addFramedPanel(Timeline& timeline, std::string_view name, Rect area, floa
       .scaled(border);
 }
 
-Timeline touchPad(Rect area) {
-  Timeline t;
-  t.touchArea(area);
-  return t;
-}
-
 Layer& addDoraGlow(Timeline& timeline) {
   Layer& glow = timeline.group();
   timeline.picture("common/tile-glows/dora").in(glow).sway(Channel::alpha, 0.55F, 1, 72);
@@ -35,10 +29,6 @@ Layer& addDoraGlow(Timeline& timeline) {
         .sway(Channel::zoom, 0, 0.56F, 48, phase += 24);
   }
   return glow;
-}
-
-std::string numbered(std::string_view prefix, int index) {
-  return std::string(prefix) + std::to_string(index + 1);
 }
 
 }  // namespace rumika::timelines

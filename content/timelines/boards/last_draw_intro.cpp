@@ -1,7 +1,9 @@
 #include "content/timelines/boards/last_draw_intro.hpp"
 
 #include <cmath>
+#include <numbers>
 
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
@@ -29,7 +31,7 @@ Layer& addDoors(Timeline& t, const Keyframes& gap) {
 Timeline tileRing() {
   constexpr int last = 80;
   constexpr int tiles = 8;
-  constexpr float radiansApart = 2 * 3.14159265F / tiles;
+  constexpr float radiansApart = 2 * std::numbers::pi_v<float> / tiles;
   Timeline t(last);
   t.stopOn({1, last});
   for (int index = 0; index < tiles; ++index) {
@@ -87,15 +89,7 @@ Timeline lastDrawIntro() {
 
   addLastDrawNight(t).during(1, doorsShut + 8).with(fadeIn(1, 20));
   const Layer& scene = t.group().during(1, doorsShut + 8).with(shake(titleLands, 10));
-  t.picture("common/effects/rays")
-      .in(scene)
-      .at(610, 170)
-      .scaled(3)
-      .tinted(palette::sky)
-      .faded(0.5F)
-      .additive()
-      .spin(700)
-      .with(popIn(titleLands, 20));
+  addRays(t, palette::sky, 700).in(scene).at(610, 170).scaled(3).faded(0.5F).with(popIn(titleLands, 20));
   t.picture("common/effects/brush")
       .in(scene)
       .at(626, 182)
@@ -110,7 +104,7 @@ Timeline lastDrawIntro() {
       .with(slideIn(4, {-420, 0}, 22))
       .with(bob(3));
   t.clip("whirl", whirl()).in(scene).from(titleLands - 4).at(640, 400);
-  t.picture("common/effects/ring").in(scene).at(610, 170).additive().with(ripple(titleLands, 8));
+  addShockWave(t, titleLands, 8).in(scene).at(610, 170);
   t.picture("lastdraw/words/title")
       .in(scene)
       .at(610, 170)

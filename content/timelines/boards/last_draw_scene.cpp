@@ -5,7 +5,9 @@
 #include "content/timelines/boards/last_draw_endings.hpp"
 #include "content/timelines/boards/last_draw_intro.hpp"
 #include "content/timelines/boards/win_cutins.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 
@@ -29,13 +31,7 @@ Timeline background() {
   addLastDrawNight(t).tint({{failed, palette::white}, {hit - 1, cold}, {hit, palette::white}});
   t.fill(gameArea, palette::gold).from(gold).fade({{gold, 0}, {last, 0.7}});
   const Layer& light = t.group().at(tableMiddle).additive();
-  t.picture("common/effects/rays")
-      .in(light)
-      .during(1, 2)
-      .scaled(3)
-      .tinted(palette::sky)
-      .faded(0.3F)
-      .spin(1800);
+  addRays(t, palette::sky, 1800).in(light).during(1, 2).scaled(3).faded(0.3F);
   // A heartbeat.
   t.picture("common/effects/glow")
       .in(light)
@@ -43,13 +39,7 @@ Timeline background() {
       .scaled(9, 6)
       .tinted(palette::lacquer)
       .fade({{0, 0.3}, {4, 1}, {12, 0.5}, {16, 0.9}, {56, 0.3, Ease::out}}, Clock::loop);
-  t.picture("common/effects/rays")
-      .in(light)
-      .from(hit)
-      .scaled(4.4F)
-      .tinted(palette::gold)
-      .spin(500)
-      .with(popIn(hit, 18));
+  addRays(t, palette::gold, 500).in(light).from(hit).scaled(4.4F).with(popIn(hit, 18));
 
   const Layer& rumika = t.group().at(138, 590).scaled(0.86F).with(bob(3));
   t.picture("portraits/rumika/bust").in(rumika).during(1, 2);
@@ -115,7 +105,7 @@ Timeline candidate(int position) {
   Timeline t = Timeline(80).sinkWhenHeld();
 
   const Layer& glory = t.group().from(hit).with(popIn(hit, 14));
-  t.picture("common/effects/rays").in(glory).scaled(1.1F).tinted(palette::gold).additive().spin(200);
+  addRays(t, palette::gold, 200).in(glory).scaled(1.1F);
   const Layer& tile =
       t.group()
           .scaled(size)
@@ -129,11 +119,7 @@ Timeline candidate(int position) {
   t.clip("p5", tileFace()).in(tile).hiddenDuring(1, edgeOn - 1);
   t.clip("pai", verdict()).in(tile);
   for (const int frame : {hit, hit + 20, hit + 40}) {
-    t.picture("common/effects/ring")
-        .during(frame, frame + 18)
-        .additive()
-        .tinted(palette::gold)
-        .with(ripple(frame, 4));
+    addShockWave(t, frame, 4).during(frame, frame + 18).tinted(palette::gold);
   }
   t.picture("lastdraw/words/hit").from(hit).at(0, 76).turned(-6).with(stampIn(hit + 4));
   t.touchArea(Rect::centred(candidatePitch.x - 8, candidatePitch.y - 8));

@@ -3,6 +3,7 @@
 #include "content/timelines/battle_layout.hpp"
 #include "content/timelines/boards/board_pieces.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 

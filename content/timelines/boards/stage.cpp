@@ -2,7 +2,9 @@
 
 #include "content/timelines/battle_layout.hpp"
 #include "content/timelines/boards/board_pieces.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 
@@ -144,7 +146,7 @@ Timeline stageCell() {
   t.clip("pai", cellTile())
       .in(body)
       .tint({{1, palette::white}, {3, chained}, {9, chained}, {10, palette::white}});
-  t.picture("common/effects/ring").during(2, 8).additive().scaled(0.5F).with(ripple(2, 2.4F, 7));
+  addShockWave(t, 2, 2.4F, 7).during(2, 8).scaled(0.5F);
   addDoraGlow(t).from(glows);
   return t;
 }

@@ -5,6 +5,7 @@
 #include "content/timelines/battle_layout.hpp"
 #include "content/timelines/boards/board_pieces.hpp"
 #include "content/timelines/boards/hand_tray.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
@@ -89,13 +90,7 @@ Timeline riichiDeclaration() {
                            .with(fadeOut(72, 10))
                            .zoom({{72, 1}, {82, 1.15, Ease::in}});
   t.picture("common/effects/glow").in(scene).scaled(7, 6).tinted(palette::night).with(fadeIn(2));
-  t.picture("common/effects/rays")
-      .in(scene)
-      .scaled(1.4F)
-      .tinted(palette::sky)
-      .additive()
-      .spin(400)
-      .with(popIn(shout));
+  addRays(t, palette::sky, 400).in(scene).scaled(1.4F).with(popIn(shout));
   t.picture("common/effects/brush")
       .in(scene)
       .scaled(1.06F, 2.1F)
@@ -103,7 +98,7 @@ Timeline riichiDeclaration() {
       .tinted(palette::night)
       .stretchX({{2, 0}, {stickLands, 1, Ease::out}});
   t.picture("portraits/rumika/icon").in(scene).at(-168, 8).scaled(1.2F).with(popIn(14));
-  t.picture("common/effects/ring").in(scene).additive().with(ripple(stickLands, 4));
+  addShockWave(t, stickLands, 4).in(scene);
   t.picture("battle/quota/stick")
       .in(scene)
       .scaled(1.9F)
@@ -113,7 +108,7 @@ Timeline riichiDeclaration() {
               {stickLands, {36, -4}, Ease::out},
               {shout - 8, {36, -4}},
               {shout, {44, 66}, Ease::back}});
-  t.picture("common/effects/ring").in(scene).additive().tinted(palette::gold).with(ripple(shout, 5));
+  addShockWave(t, shout, 5).in(scene).tinted(palette::gold);
   t.picture("cutins/shouts/riichi").in(scene).at(36, -20).turned(-6).scaled(0.94F).with(stampIn(shout - 6));
   return t;
 }

@@ -1,5 +1,6 @@
 #include "content/timelines/boards/win_cutins.hpp"
 
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
@@ -61,14 +62,7 @@ void addSparkles(Timeline& t, const Layer& word, int impact) {
 /// Rumika punches her call across the screen. Returns the group of it all.
 Layer& addCutin(Timeline& t, const Cutin& cutin) {
   Layer& scene = t.group().during(2, cutin.last).with(shake(cutin.impact, 14));
-  t.picture("common/effects/rays")
-      .in(scene)
-      .at(wordPlace)
-      .scaled(4)
-      .tinted(palette::gold)
-      .additive()
-      .spin(900)
-      .with(popIn(cutin.impact));
+  addRays(t, palette::gold, 900).in(scene).at(wordPlace).scaled(4).with(popIn(cutin.impact));
   addBand(t, scene, cutin.band);
 
   const Layer& word = t.group().in(scene).at(wordPlace).turned(slant);
@@ -84,13 +78,10 @@ Layer& addCutin(Timeline& t, const Cutin& cutin) {
       .scaled(1.42F)
       .shiftX({{2, -420}, {cutin.impact + 6, 0, Ease::back}})
       .with(bob(4, 90));
-  t.picture("common/effects/ring").in(word).additive().with(ripple(cutin.impact, 9));
+  addShockWave(t, cutin.impact, 9).in(word);
   addSparkles(t, word, cutin.impact);
   t.picture(cutin.word).in(word).with(stampIn(2, cutin.impact - 2)).with(pulse(0.03F));
-  t.fill(gameArea, palette::white)
-      .during(cutin.impact, cutin.impact + 7)
-      .faded(0.55F)
-      .with(fadeOut(cutin.impact));
+  addFlash(t, cutin.impact, 8, 0.55F);
   return scene;
 }
 

@@ -1,6 +1,7 @@
 #include "content/timelines/common/widgets.hpp"
 
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 
 namespace rumika::timelines {
@@ -52,7 +53,7 @@ Timeline counter(int highest) {
   constexpr float halfPitch = 12;
   Timeline t = Timeline::still(highest + 1);
   for (int figure = 0; figure <= 9 && figure <= highest; ++figure) {
-    const std::string picture = "common/digits/" + std::to_string(figure + 1);
+    const std::string picture = numbered("common/digits/", figure);
     Layer& units = t.picture(picture).shiftX({{10, 0}, {11, halfPitch}});
     for (int count = figure; count <= highest; count += 10) units.onFrame(count + 1);
     if (figure > 0 && figure * 10 <= highest) {
@@ -72,6 +73,12 @@ Timeline shareButton() {
   t.picture("common/marks/share").in(face);
   t.picture("common/icons/share").in(face).at(0, -11).scaled(0.6F);
   t.touchArea(Rect::centred(72, 72));
+  return t;
+}
+
+Timeline touchPad(Rect area) {
+  Timeline t;
+  t.touchArea(area);
   return t;
 }
 

@@ -31,6 +31,9 @@ Timeline tileFace();
 /// For a `ShareButton`; 72 each way.
 Timeline shareButton();
 
+/// Nothing but a touch area.
+Timeline touchPad(Rect area);
+
 enum class SkipHint { skip, goOn };
 
 /// A control that takes a press anywhere in the game area and says so in a corner; it is placed at (0, 0).

@@ -1,4 +1,5 @@
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 #include "content/timelines/menu/furniture.hpp"
@@ -63,12 +64,6 @@ Timeline opponentCard(int opponent) {
   return t;
 }
 
-Timeline cardTouch() {
-  Timeline t;
-  t.touchArea(cardArea);
-  return t;
-}
-
 Timeline tutorialEntry() {
   constexpr Rect area = Rect::centred(300, 80);
   Timeline t = Timeline().sinkWhenHeld();
@@ -89,7 +84,7 @@ Timeline freeBattlePage() {
   for (int index = 0; index < chapterCount; ++index) {
     const Layer& card = t.group().at(162 + 212 * index, 280).with(arriving(index));
     t.clip(std::string("teki") + "ABCD"[index], opponentCard(index + 1)).in(card);
-    t.clip("jswindow" + std::to_string(index + 1), cardTouch()).in(card);
+    t.clip(numbered("jswindow", index), touchPad(cardArea)).in(card);
   }
   t.clip("tutorialbtn", tutorialEntry()).at(212, 503);
   t.picture("common/effects/arrow").at(660, 503).sway(Channel::x, -8, 4, 44);

@@ -5,13 +5,6 @@
 #include "content/timelines/common/widgets.hpp"
 
 namespace rumika::timelines {
-namespace {
-
-constexpr Rect grown(Rect area, float margin) {
-  return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
-}
-
-}  // namespace
 
 Timeline headedPage(std::string_view heading) {
   Timeline t;
@@ -32,7 +25,7 @@ std::string figureOf(int opponent) {
 }
 
 Layer& addWindow(Timeline& timeline, Rect area) {
-  return timeline.group().clippedTo(grown(area, -5));
+  return timeline.group().clippedTo(area.grown(-5));
 }
 
 Layer& addHomeGround(Timeline& timeline, int opponent, float height) {
@@ -54,7 +47,7 @@ Layer& addSlip(Timeline& timeline, Rect area, Colour colour) {
 }
 
 Layer& addHalo(Timeline& timeline, Rect area) {
-  return timeline.panel("menu/frames/halo", grown(area, 12)).sway(Channel::alpha, 1, 0.7F, 70);
+  return timeline.panel("menu/frames/halo", area.grown(12)).sway(Channel::alpha, 1, 0.7F, 70);
 }
 
 Layer& addPointer(Timeline& timeline) {

@@ -1,5 +1,6 @@
 #include "content/timelines/menu/gacha.hpp"
 
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
@@ -123,24 +124,10 @@ Timeline prizeBoard() {
   Timeline t(opened);
   t.stopOn({1, opened});
   const Layer& prize = t.group().from(cracks);
-  t.picture("common/effects/rays")
-      .in(prize)
-      .at(0, -60)
-      .scaled(2.6F)
-      .faded(0.7F)
-      .tinted(palette::gold)
-      .additive()
-      .spin(900)
-      .with(popIn(cracks, 8));
+  addRays(t, palette::gold, 900).in(prize).at(0, -60).scaled(2.6F).faded(0.7F).with(popIn(cracks, 8));
   const Layer& board = t.group().in(prize).at(prizePlace).with(popIn(prizeShows, 8));
   t.panel("common/panels/lacquer", Rect::centred(480, 396)).in(board);
-  t.picture("common/effects/rays")
-      .in(board)
-      .at(0, -66)
-      .scaled(0.62F)
-      .tinted(palette::gold)
-      .additive()
-      .spin(-700);
+  addRays(t, palette::gold, -700).in(board).at(0, -66).scaled(0.62F);
   t.picture("menu/scroll/plaque").in(board).at(0, -192).scaled(0.8F, 1.16F);
   t.picture("gacha/words/prize").in(board).at(0, -191).scaled(0.88F).with(pulse(0.04F));
   t.clip("ruaskill", skillPrize()).in(board).at(0, 66).with(popIn(prizeShows + 3, 8));
@@ -185,7 +172,7 @@ Timeline capsule() {
   addShell(t);
   t.clip("prize", prizeBoard());
   t.clip("nothing", emptyBoard());
-  t.picture("common/effects/ring").during(cracks, opened).additive().with(ripple(cracks, 8));
+  addShockWave(t, cracks, 8).during(cracks, opened);
   t.touchArea(Rect::centred(280, 280));
   return t;
 }
@@ -216,7 +203,7 @@ Timeline gachaScreen() {
   t.touchArea(gameArea).from(2);
   const Layer& scene = t.group().from(2).with(slideIn(1, {0, -gameArea.height}, arrived - 1));
   t.picture("gacha/stall").in(scene).opaque();
-  t.picture("common/effects/rays").in(scene).at(capsulePlace).scaled(1.5F).faded(0.2F).additive().spin(2400);
+  addRays(t, palette::white, 2400).in(scene).at(capsulePlace).scaled(1.5F).faded(0.2F);
   for (const float x : {390.0F, 910.0F}) {
     t.picture("teahouse/props/lantern")
         .in(scene)

@@ -1,4 +1,6 @@
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 #include "content/timelines/menu/furniture.hpp"
@@ -34,7 +36,7 @@ Timeline battleEntry() {
   Timeline t = Timeline::still(2).sinkWhenHeld();
   const Layer& window = addWindow(t, largeEntry);
   t.fill(largeEntry, palette::lacquer).in(window);
-  t.picture("common/effects/rays").in(window).at(0, -20).tinted(palette::gold).spin(1500);
+  addPaintedRays(t, palette::gold, 1500).in(window).at(0, -20);
   t.picture(portraitOf(0, "bust")).in(window).onFrame(1).at(78, 60).scaled(0.48F).with(bob(2, 90, 45));
   t.picture(portraitOf(1, "bust")).in(window).onFrame(2).at(76, 58).scaled(0.47F).with(bob(2, 90, 45));
   t.picture("portraits/rumika/bustShout").in(window).at(-76, 60).scaled(0.47F).with(bob(2, 90));
@@ -82,7 +84,7 @@ Timeline recordsEntry() {
   Timeline t = Timeline::still(2).sinkWhenHeld();
   const Layer& window = addWindow(t, smallEntry);
   t.fill(smallEntry, palette::jade).in(window);
-  t.picture("common/effects/rays").in(window).at(-60, 10).scaled(0.6F).faded(0.3F).spin(2000);
+  addPaintedRays(t, palette::white, 2000).in(window).at(-60, 10).scaled(0.6F).faded(0.3F);
   float fan = -24;
   for (const char* tile : {"common/tiles/11", "common/tiles/20", "common/tiles/30"}) {
     const Layer& pivot = t.group().in(window).at(-60, 110).turned(fan).sway(Channel::turn, 0, fan / 10, 160);
@@ -108,8 +110,7 @@ Timeline capsuleSlot(bool first) {
   Timeline t = Timeline::still(2);
   t.panel("common/panels/pill", Rect::centred(80, 80));
   t.picture("common/effects/ring").onFrame(1).scaled(0.5F).faded(0.18F);
-  if (first)
-    t.picture("common/effects/rays").onFrame(2).scaled(0.36F).tinted(palette::gold).additive().spin(600);
+  if (first) addRays(t, palette::gold, 600).onFrame(2).scaled(0.36F);
   Layer& capsule = t.clip("naka", Timeline::pictureSet("common/capsules")).onFrame(2).scaled(0.92F);
   capsule.with(popIn(1, 14, Clock::entry));
   if (first) {
@@ -155,7 +156,7 @@ void addCapsuleShelf(Timeline& t) {
   const Layer& shelf = t.group().at(0, counterY).with(arriving(7));
   t.picture("menu/words/gacha").in(shelf).at(58, 0);
   for (int slot = 3; slot >= 0; --slot) {
-    Layer& icon = t.clip("gtya" + std::to_string(slot + 1), capsuleSlot(slot == 0)).in(shelf);
+    Layer& icon = t.clip(numbered("gtya", slot), capsuleSlot(slot == 0)).in(shelf);
     if (slot == 0) {
       icon.at(156, 0);
     } else {

@@ -1,4 +1,5 @@
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 #include "content/timelines/menu/furniture.hpp"
@@ -19,7 +20,7 @@ Timeline historyCell(int yaku) {
   const Layer& writing = t.group().fade({{1, 1}, {2, 0.72}});
   for (const auto& [sheet, y, scale] :
        {std::tuple{"yaku/names-ja/", -11.0F, 0.68F}, {"yaku/names-en/", 9.0F, 0.75F}}) {
-    const std::string name = sheet + std::to_string(yaku + 1);
+    const std::string name = numbered(sheet, yaku);
     const float squeeze = std::min(scale, 134 / atlas::findPicture(name)->sprite.bounds.width);
     t.picture(name).in(writing).at(-32, y).scaled(squeeze, scale);
   }
@@ -36,7 +37,7 @@ Timeline collectionCell(int code) {
   t.panel("common/panels/pill", {-26, 22, 52, 26}).in(collected);
   t.clip("pcountdis", digits(2)).in(collected).at(0, 35).scaled(0.55F).tinted(Colour::hex(0xffe070));
   const Layer& missing = t.group().onFrame(2).at(0, -6);
-  t.picture("common/tiles/" + std::to_string(code)).in(missing).tinted(Colour::hex(0x50605a)).faded(0.4F);
+  t.picture(tilePicture(code)).in(missing).tinted(Colour::hex(0x50605a)).faded(0.4F);
   t.text("?", {34, palette::paper, Align::centre}).in(missing).at(0, -4).faded(0.45F);
   return t;
 }

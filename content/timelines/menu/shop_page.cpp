@@ -1,3 +1,4 @@
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
@@ -29,13 +30,7 @@ void addFigure(Timeline& t, const Layer& card, std::string_view caption, std::st
 void addWare(Timeline& t, const Ware& ware, int index) {
   const Layer& card = t.group().at(448 + 304 * index, 326).with(arriving(index + 1));
   t.panel(ware.panel, Rect::centred(296, 432)).in(card);
-  t.picture("common/effects/rays")
-      .in(card)
-      .at(0, -104)
-      .scaled(0.56F)
-      .tinted(palette::gold)
-      .additive()
-      .spin(1600);
+  addRays(t, palette::gold, 1600).in(card).at(0, -104).scaled(0.56F);
   t.picture(ware.picture).in(card).at(0, -98).with(bob(3, 130, 60 * index));
   for (const int side : {-1, 1}) {
     t.picture("teahouse/props/steam")

@@ -1,5 +1,6 @@
 #include "content/text/menu_texts.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 #include "content/timelines/menu/furniture.hpp"
@@ -87,7 +88,7 @@ Timeline slot() {
   addSlip(t, {54, -54, 852, 108}, Colour::hex(0x232e58));
   t.clip("skilllamp", gaugeLamp()).at(96, 0);
   for (int index = 0; index < 4; ++index) {
-    t.clip("ruakill" + std::to_string(index + 1), candidate()).at(232 + 191 * index, -14);
+    t.clip(numbered("ruakill", index), candidate()).at(232 + 191 * index, -14);
   }
   t.clip("effect", effectTexts()).at(148, noteY);
   t.text("効果 CHARGES ×", {18, noteColour, Align::right}).at(868, noteY);
@@ -104,7 +105,7 @@ Timeline skillSetupPage() {
   t.text("所持数 OWNED", {18, Colour::hex(0x6e4a2a)}).at(746, headingY - 12);
   t.text("ガチャで増える GACHA", {18, Colour::hex(0x6e4a2a)}).at(708, headingY + 14).scaled(0.96F, 1);
   for (int index = 0; index < 4; ++index) {
-    t.clip("sb" + std::to_string(index + 1), slot()).at(0, 160 + 110 * index).with(arriving(index));
+    t.clip(numbered("sb", index), slot()).at(0, 160 + 110 * index).with(arriving(index));
   }
   return t;
 }

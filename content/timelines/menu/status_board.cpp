@@ -1,5 +1,6 @@
 #include "content/timelines/menu/status_board.hpp"
 
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
@@ -30,13 +31,7 @@ Timeline levelUp() {
   Timeline t(150);
   t.stopOn({1});
   const Layer& banner = t.group().from(2).with(popIn(12)).with(popOut(138, 10));
-  t.picture("common/effects/rays")
-      .in(banner)
-      .scaled(0.8F)
-      .faded(0.6F)
-      .tinted(palette::gold)
-      .additive()
-      .spin(500);
+  addRays(t, palette::gold, 500).in(banner).scaled(0.8F).faded(0.6F);
   t.picture("common/effects/brush").in(banner).scaled(0.8F, 1).tinted(palette::lacquer);
   t.picture("menu/words/levelUp").in(banner).with(pulse(0.05F, 40));
   for (int index = 0; index < 10; ++index) {

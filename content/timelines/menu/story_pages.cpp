@@ -1,4 +1,6 @@
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 #include "content/timelines/menu/furniture.hpp"
@@ -47,7 +49,7 @@ Timeline movieButton() {
   t.fill(area, palette::night).in(window);
   const Layer& offered = t.group().in(window).onFrame(2);
   t.fill(area, palette::lacquer).in(offered);
-  t.picture("common/effects/rays").in(offered).scaled(1.2F).tinted(palette::gold).faded(0.6F).spin(1500);
+  addPaintedRays(t, palette::gold, 1500).in(offered).scaled(1.2F).faded(0.6F);
   t.picture("ramow/sprite/glad").in(offered).at(140, 32).scaled(0.62F).with(bob(3));
   t.picture("common/icons/video").in(offered).at(-140, 0);
   t.picture("menu/words/movie").in(offered);
@@ -135,7 +137,7 @@ Timeline chapterPage() {
   Timeline t = scrollPage("episodes");
   t.clip("s1btn", chapterHeader()).at(227, 326);
   for (int index = 0; index < episodesPerChapter; ++index) {
-    t.clip("story" + std::to_string(index + 1), episodeButton(roles[index]))
+    t.clip(numbered("story", index), episodeButton(roles[index]))
         .at(652, 161 + 110 * index)
         .with(arriving(index));
   }

@@ -1,6 +1,8 @@
 #include "content/timelines/menu/title.hpp"
 
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 #include "content/timelines/menu/furniture.hpp"
@@ -36,7 +38,7 @@ void addHarbour(Timeline& t, const Layer& scene) {
       .tint({{chime - 4, Colour::hex(0x2c3158)}, {chime + 4, palette::white}});
 
   const Layer& wind = t.group().in(scene).from(chime).with(fadeIn(chime)).with(fadeOut(leaving));
-  t.picture("common/effects/rays").in(wind).at(480, 206).scaled(1.7F).faded(0.5F).additive().spin(2400);
+  addRays(t, palette::white, 2400).in(wind).at(480, 206).scaled(1.7F).faded(0.5F);
   // Sea mist quietens the town behind the rivals.
   t.picture("common/effects/glow")
       .in(wind)
@@ -51,7 +53,7 @@ void addHarbour(Timeline& t, const Layer& scene) {
         .with(bob(8, 150, 40 * index));
   }
   for (int index = 0; index < 7; ++index) {
-    t.picture("common/tiles/" + std::to_string(1 + index * 29 % 34))
+    t.picture(tilePicture(1 + index * 29 % 34))
         .in(wind)
         .at(0, 60 + index * 173 % 400)
         .scaled(0.42F + 0.08F * static_cast<float>(index % 3))
@@ -76,8 +78,8 @@ void addStamps(Timeline& t, const Layer& scene) {
   for (int index = 0; index < 4; ++index) {
     const int impact = firstStamp + stampInterval * index;
     const Layer& place = t.group().in(row).at(-270 + 180 * index, 0).with(shake(impact, 12, 8));
-    t.picture("common/effects/ring").in(place).tinted(palette::gold).additive().with(ripple(impact, 5));
-    t.picture("title/stamps/" + std::to_string(index + 1))
+    addShockWave(t, impact, 5).in(place).tinted(palette::gold);
+    t.picture(numbered("title/stamps/", index))
         .in(place)
         .turned(index % 2 == 0 ? -5 : 4)
         .with(stampIn(impact - 3, 3))
@@ -135,7 +137,7 @@ Timeline title() {
   addLogo(t, scene);
   addCast(t, scene);
   addStamps(t, scene);
-  t.fill(gameArea, palette::white).during(chime, chime + 12).fade({{chime, 0.7}, {chime + 12, 0}});
+  addFlash(t, chime);
 
   t.clip("GSbtn", startButton()).during(waiting - 12, waiting).at(480, 480).with(popIn(waiting - 12));
   t.picture("title/start").during(leaving, last).at(480, 480).with(ripple(leaving, 1.6F, 12));

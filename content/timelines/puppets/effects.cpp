@@ -1,5 +1,6 @@
 #include "content/timelines/puppets/effects.hpp"
 
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 
@@ -18,14 +19,8 @@ Timeline shoutCaption(std::string_view picture, int length, Colour rays) {
   constexpr int lands = 7;
   Timeline t(length);
   const Layer& all = t.group().during(1, length - 1).with(popOut(length - 9)).with(shake(lands, 9));
-  t.picture("common/effects/rays")
-      .in(all)
-      .scaled(1.3F)
-      .tinted(rays)
-      .additive()
-      .spin(400)
-      .with(popIn(lands - 2));
-  t.picture("common/effects/ring").in(all).scaled(1.4F, 0.8F).additive().with(ripple(lands, 4));
+  addRays(t, rays, 400).in(all).scaled(1.3F).with(popIn(lands - 2));
+  addShockWave(t, lands, 4).in(all).scaled(1.4F, 0.8F);
   caption(t, picture).in(all).scaled(1.1F).turned(-5).with(stampIn(1, lands - 1)).with(pulse(0.04F, 20));
   return t;
 }
@@ -68,7 +63,7 @@ Timeline hitEffect() {
       .faded(0.5F)
       .additive()
       .with(ripple(2, 1.8F, 8));
-  t.picture("common/effects/ring").in(all).additive().with(ripple(6, 3.4F, 14));
+  addShockWave(t, 6, 3.4F, 14).in(all);
   int frame = 2;
   for (const Point place : blows) {
     t.picture("rumika/marks/impact")

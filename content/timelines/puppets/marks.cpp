@@ -1,5 +1,6 @@
 #include "content/timelines/puppets/marks.hpp"
 
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/puppets/look_up.hpp"
@@ -21,19 +22,14 @@ void sweat(Timeline& t, const Layer& neck) {
 
 void anger(Timeline& t, const Layer& neck) {
   mark(t, neck, "anger", {34, -86}).with(popIn(1, 8, entry)).with(pulse(0.3F, 22));
-  drift(mark(t, neck, "steam", {-58, -104}), {-26, -26}, 36);
-  drift(mark(t, neck, "steam", {64, -110}), {26, -26}, 36, 18);
+  mark(t, neck, "steam", {-58, -104}).with(drift({-26, -26}, 36));
+  mark(t, neck, "steam", {64, -110}).with(drift({26, -26}, 36, 18));
 }
 
 void guard(Timeline& t, const Layer& neck) {
   mark(t, neck, "guard", {82, 0}).with(stampIn(1, 3, entry)).with(shake(3, 7, 14, entry));
   for (const int tick : {1, 5}) {
-    t.picture("common/effects/ring")
-        .in(neck)
-        .at(92, 0)
-        .scaled(0.5F, 1)
-        .additive()
-        .with(ripple(tick, 3, 16, entry));
+    addShockWave(t, tick, 3, 16, entry).in(neck).at(92, 0).scaled(0.5F, 1);
   }
 }
 
@@ -80,7 +76,7 @@ void sparkles(Timeline& t, const Layer& neck) {
 void hearts(Timeline& t, const Layer& neck) {
   int phase = 0;
   for (const Point place : {Point{80, -50}, {-80, -60}, {66, -96}}) {
-    drift(mark(t, neck, "heart", place), {place.x / 6, -44}, 75, phase += 25);
+    mark(t, neck, "heart", place).with(drift({place.x / 6, -44}, 75, phase += 25));
   }
 }
 
@@ -89,8 +85,9 @@ void fluster(Timeline& t, const Layer& neck) {
   for (int drop = 0; drop < 4; ++drop) {
     const float side = drop % 2 == 0 ? 1 : -1;
     const float rise = drop < 2 ? 30 : 6;
-    drift(mark(t, neck, "tear", {side * 60, -56 - rise}).turned(-side * 115), {side * 34, -rise}, 28,
-          drop * 7);
+    mark(t, neck, "tear", {side * 60, -56 - rise})
+        .turned(-side * 115)
+        .with(drift({side * 34, -rise}, 28, drop * 7));
   }
 }
 
@@ -101,7 +98,7 @@ void fountain(Timeline& t, const Layer& neck) {
     const float side = drop % 2 == 0 ? 1 : -1;
     const int phase = drop * period / 12;
     Layer& tear = mark(t, neck, "tear", {10 + side * 38, -36}).scaled(1.2F);
-    drift(tear, {side * 74, 0}, period, phase);
+    tear.with(drift({side * 74, 0}, period, phase));
     tear.animate({Channel::y, Clock::loop, {{0, 0}, {10, -26, Ease::out}, {period, 104, Ease::in}}, phase})
         .animate({Channel::turn, Clock::loop, {{0, -side * 140}, {period, -side * 10}}, phase});
   }
@@ -152,10 +149,6 @@ constexpr Overlay overlays[] = {
 
 }  // namespace
 
-void drift(Layer& layer, Point path, int period, int phase) {
-  layer.with(timelines::drift(path, period, phase));
-}
-
 void addOverlay(Label label, Timeline& t, const Layer& neck) {
   lookUp(overlays, label).add(t, neck);
 }
@@ -175,36 +168,33 @@ Dressing aura(Colour colour) {
                          .sway(Channel::alpha, 0.45F, 0.9F, 18, side > 0 ? 0 : 9);
       if (side < 0) flame.additive();
     }
-    t.picture("common/effects/ring").in(fire).scaled(1, 0.22F).additive().with(ripple(6, 3, 22, entry));
+    addShockWave(t, 6, 3, 22, entry).in(fire).scaled(1, 0.22F);
     int phase = 0;
     for (const float x : {-96.0F, 70.0F, -66.0F, 102.0F}) {
-      drift(t.picture("common/effects/spark").in(fire).at(x, -20).scaled(0.45F).additive(), {0, -190}, 40,
-            phase += 10);
+      t.picture("common/effects/spark")
+          .in(fire)
+          .at(x, -20)
+          .scaled(0.45F)
+          .additive()
+          .with(drift({0, -190}, 40, phase += 10));
     }
   };
 }
 
 void addTriumph(Timeline& t, const Layer& feet) {
   constexpr int start = 66;
-  t.picture("common/effects/rays")
-      .in(feet)
-      .at(0, -130)
-      .scaled(0.9F)
-      .tinted(palette::gold)
-      .additive()
-      .spin(720)
-      .with(popIn(start, 14, entry));
+  addRays(t, palette::gold, 720).in(feet).at(0, -130).scaled(0.9F).with(popIn(start, 14, entry));
   const Layer& shower = t.group().in(feet).with(fadeIn(start, 10, entry));
   const Colour colours[] = {palette::gold, palette::lacquer, palette::sky, palette::paper};
   for (int piece = 0; piece < 10; ++piece) {
     const float x = static_cast<float>(piece * 26 - 117);
-    drift(t.picture("common/effects/confetti")
-              .in(shower)
-              .at(x, -280)
-              .scaled(0.6F)
-              .tinted(colours[piece % 4])
-              .spin(50 + piece * 7),
-          {12, 270}, 110, piece * 43);
+    t.picture("common/effects/confetti")
+        .in(shower)
+        .at(x, -280)
+        .scaled(0.6F)
+        .tinted(colours[piece % 4])
+        .spin(50 + piece * 7)
+        .with(drift({12, 270}, 110, piece * 43));
   }
 }
 

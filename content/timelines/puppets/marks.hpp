@@ -20,7 +20,4 @@ Dressing slipstream(int from, int to);
 /// Dust that is kicked up at a tick of the segment.
 Dressing dust(int tick);
 
-/// Carries a layer along `path` again and again, fading in and out at the ends.
-void drift(Layer& layer, Point path, int period, int phase = 0);
-
 }  // namespace rumika::puppet

@@ -4,6 +4,7 @@
 
 #include "content/text/story/script.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 
 namespace rumika::timelines {
@@ -84,7 +85,7 @@ Timeline chapterClear(int chapter) {
       .with(pulse(0.02F, 90));
 
   for (int i = 0; i < static_cast<int>(won.tiles.size()); ++i) {
-    t.picture("common/tiles/" + std::to_string(won.tiles[i]))
+    t.picture(tilePicture(won.tiles[i]))
         .at(531 + i * 86, 376)
         .scaled(1.2F)
         .with(popIn(24 + i * 7, 14, Clock::entry))

@@ -4,6 +4,7 @@
 
 #include "content/text/story/script.hpp"
 #include "content/timelines/common/cast.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/grounds.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
@@ -159,13 +160,7 @@ void addCast(Timeline& t, const texts::Episode& episode, int chapter) {
 void addCloseBackdrop(Timeline& t, int end) {
   const Layer& close = t.group().onFrame(end).with(fadeIn(1, 12, Clock::entry));
   t.fill(gameArea, palette::night).in(close).faded(0.55F);
-  t.picture("common/effects/rays")
-      .in(close)
-      .at(heroineFeet + Point{0, -150})
-      .scaled(2.4F)
-      .tinted(palette::gold)
-      .additive()
-      .spin(1200);
+  addRays(t, palette::gold, 1200).in(close).at(heroineFeet + Point{0, -150}).scaled(2.4F);
 }
 
 }  // namespace

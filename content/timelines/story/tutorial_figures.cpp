@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 #include "content/timelines/story/tutorial_hand.hpp"
@@ -14,7 +15,7 @@ namespace {
 constexpr float pitch = tileArea.width;
 
 Layer& addTile(Timeline& t, int code) {
-  return t.picture("common/tiles/" + (code == faceDown ? "back" : std::to_string(code)));
+  return t.picture(code == faceDown ? "common/tiles/back" : tilePicture(code));
 }
 
 float tileX(std::size_t index, std::size_t count) {

@@ -1,5 +1,6 @@
 #include "content/text/tutorial.hpp"
 #include "content/timelines/battle_layout.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/story/tutorial_page.hpp"
 
 namespace rumika::timelines {
@@ -51,15 +52,15 @@ Figure whites(int count) {
 }
 
 Figure lamps(int lit) {
-  return picture("battle/lamps/" + std::to_string(lit + 1), 130, 1.5F);
+  return picture(numbered("battle/lamps/", lit), 130, 1.5F);
 }
 
 Figure specialMove(int kind) {
-  return picture("common/skills/" + std::to_string(kind + 1), 76, 1.3F);
+  return picture(numbered("common/skills/", kind), 76, 1.3F);
 }
 
 Figure enemySkillMark(int kind) {
-  return picture("common/enemy-skills/" + std::to_string(kind + 1), 110, 1.3F);
+  return picture(numbered("common/enemy-skills/", kind), 110, 1.3F);
 }
 
 std::vector<Figure> readyHand(int wait) {

@@ -15,10 +15,6 @@ constexpr float leading = 1.36F;
 constexpr float headingHeight = 78;
 constexpr float buttonsHeight = 74;
 
-constexpr Rect grown(Rect area, float by) {
-  return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by};
-}
-
 /// What is left of `pieces` without `hole`.
 std::vector<Rect> without(const std::vector<Rect>& pieces, Rect hole) {
   std::vector<Rect> left;
@@ -55,7 +51,7 @@ Timeline spotlight(const TutorialPage& page) {
   for (const Rect& piece : dark) t.fill(piece, shade).faded(darkness);
   for (const Rect& spot : page.spots) {
     t.panel("tutorial/marks/corners", spot).tinted(shade).faded(darkness);
-    t.panel("tutorial/marks/rim", grown(spot, 6))
+    t.panel("tutorial/marks/rim", spot.grown(6))
         .with(fadeIn(1, 10, Clock::entry))
         .sway(Channel::alpha, 0.55F, 1, 60);
   }

@@ -1,3 +1,4 @@
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/grounds.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/puppets/models.hpp"
@@ -36,7 +37,7 @@ void addPanel(Timeline& t, const Rival& rival) {
       .in(view)
       .at(frame.centre().x - 480, 0)
       .shiftX({{enters, 60}, {t.length(), -60}});
-  t.picture("common/effects/rays").in(view).at(frame.centre()).scaled(1.8F).faded(0.4F).additive().spin(400);
+  addRays(t, palette::white, 400).in(view).at(frame.centre()).scaled(1.8F).faded(0.4F);
   const Layer& flung = t.group()
                            .in(view)
                            .at(feet.x, 300)
@@ -70,7 +71,7 @@ void shout(Timeline& t) {
       .zoom({{1, 1.1}, {6, 1.3, Ease::back}, {music, 1.3}, {music + 5, 1.42, Ease::back}})
       .with(shake(1, 10, t.length()));
   addWords(t, "wait", {724, 300}, 1).scaled(0.88F).turned(-9).with(shake(5, 7, t.length()));
-  addFlash(t, music);
+  addFlash(t, music, flashTicks);
 }
 
 void uphill(Timeline& t) {

@@ -1,3 +1,5 @@
+#include "content/timelines/common/effects.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/puppets/marks.hpp"
 #include "content/timelines/story/movie/actor.hpp"
@@ -15,10 +17,6 @@ constexpr std::array readyHand{3, 4, 5, 13, 14, 15, 23, 24, 25, 7, 7, 16, 17};
 constexpr int wonWith = 18;
 constexpr Framing closeOnTable{{480, 310}, 1.1F};
 constexpr puppet::Sides afloat{"dangle", "dangle"};
-
-std::string tile(int code) {
-  return "common/tiles/" + std::to_string(code);
-}
 
 void addSparks(Timeline& t, Point middle, int frame) {
   for (int i = 0; i < 10; ++i) {
@@ -54,8 +52,8 @@ void faceOff(Timeline& t) {
   t.clip(actor(puppet::ramowDesign(), looming)).at(750, 440).scaled(-1.3F, 1.3F).with(bob(8, 70));
 
   const Layer& prize = t.group().at(490, 176).with(popIn(26, 14)).with(bob(5, 46));
-  t.picture("common/effects/rays").in(prize).scaled(0.8F).tinted(palette::gold).additive().spin(160);
-  t.picture(tile(wonWith)).in(prize);
+  addRays(t, palette::gold, 160).in(prize).scaled(0.8F);
+  t.picture(tilePicture(wonWith)).in(prize);
 
   const Acting braced{
       {{"cross", "fierce", "he"}, "kibari", {}, {"hook", "palm"}, {"braced", "lunge"}, "sprigAlert"}};
@@ -72,7 +70,7 @@ void faceOff(Timeline& t) {
   t.clip(actor(puppet::rumikaDesign(), reaching)).in(heroine).from(leap);
 
   for (int i = 0; i < static_cast<int>(readyHand.size()); ++i) {
-    t.picture(tile(readyHand[i])).at(58 + i * 64, 528).with(slideIn(8 + i * 2, {0, 110}, 8));
+    t.picture(tilePicture(readyHand[i])).at(58 + i * 64, 528).with(slideIn(8 + i * 2, {0, 110}, 8));
   }
 }
 
@@ -84,17 +82,17 @@ void winningTile(Timeline& t) {
   const int tiles = static_cast<int>(readyHand.size());
   for (int fromEnd = 1; fromEnd <= 7; ++fromEnd) {
     const int jolted = slam + fromEnd * 2;
-    t.picture(tile(readyHand[tiles - fromEnd]))
+    t.picture(tilePicture(readyHand[tiles - fromEnd]))
         .in(table)
         .at(place + Point{-40.0F - fromEnd * 98, 24})
         .scaled(1.5F)
         .shiftY({{jolted, 0}, {jolted + 5, -44, Ease::out}, {jolted + 12, 0, Ease::in}});
   }
-  t.picture("common/effects/ring").in(table).at(place).additive().with(ripple(slam, 9));
+  addShockWave(t, slam, 9).in(table).at(place);
   addSparks(t, place, slam);
-  t.picture(tile(wonWith)).in(table).at(place).scaled(2.1F).with(stampIn(0, slam));
+  t.picture(tilePicture(wonWith)).in(table).at(place).scaled(2.1F).with(stampIn(0, slam));
   addWords(t, "tsumo", {330, 160}, 1).turned(-8);
-  addFlash(t, slam);
+  addFlash(t, slam, flashTicks);
 }
 
 void disbelief(Timeline& t) {
@@ -118,14 +116,7 @@ void served(Timeline& t) {
   constexpr Point target{690, 330};
   constexpr Point vanishingPoint{850, 70};
   addGround(t, 4, {{470, 300}, 1.1F}, {{490, 280}, 1.16F}, blow);
-  t.picture("common/effects/rays")
-      .at(target)
-      .scaled(4)
-      .tinted(palette::gold)
-      .faded(0.6F)
-      .additive()
-      .spin(400)
-      .with(popIn(blow, 20));
+  addRays(t, palette::gold, 400).at(target).scaled(4).faded(0.6F).with(popIn(blow, 20));
 
   addTileShower(t, target, blow);
 
@@ -169,7 +160,7 @@ void served(Timeline& t) {
       .at(target + Point{0, 50})
       .zoom({{blow, 0.7}, {blow + 3, 1.3, Ease::out}, {blow + 10, 0, Ease::in}});
   addWords(t, "served", {420, 80}, 2).turned(-4).with(popOut(blow + 8));
-  addFlash(t, blow);
+  addFlash(t, blow, flashTicks);
 }
 
 void teaHouse(Timeline& t) {
@@ -211,7 +202,7 @@ void fourAtTheTable(Timeline& t) {
   t.picture("movie/props/table").in(set).at(480, 470);
   for (int i = 0; i < 7; ++i) t.picture(anyTile(i)).in(set).at(372 + i * 36, 482).scaled(0.54F);
   t.picture("ramow/sprite/glad").in(set).at(490, 446).scaled(0.9F).with(bob(8, 23)).with(popIn(10));
-  addFlash(t);
+  addFlash(t, 1, flashTicks);
 }
 
 }  // namespace rumika::movie

@@ -1,6 +1,8 @@
 #include "content/timelines/story/movie/staging.hpp"
 
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/grounds.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 
 namespace rumika::movie {
@@ -20,7 +22,7 @@ Layer& addGround(Timeline& t, int opponent, Framing from, Framing to, int joltFr
 
 void addSunburst(Timeline& t, Colour ground, Colour rays, Point middle) {
   t.fill(gameArea, ground).opaque();
-  t.picture("common/effects/rays").at(middle).scaled(4.2F).tinted(rays).faded(0.8F).spin(500);
+  addPaintedRays(t, rays, 500).at(middle).scaled(4.2F).faded(0.8F);
   t.picture("common/effects/glow").at(middle).scaled(7).tinted(rays);
 }
 
@@ -32,7 +34,7 @@ Layer& addWords(Timeline& t, std::string_view name, Point place, int frame) {
 }
 
 std::string anyTile(int number) {
-  return "common/tiles/" + std::to_string(1 + number * 13 % 34);
+  return tilePicture(1 + number * 13 % 34);
 }
 
 void addSpeedLines(Timeline& t) {
@@ -62,10 +64,6 @@ void addGale(Timeline& t, int tiles) {
         .with(blown(54 - i % 4 * 6, i * 17))
         .spin(40 + i);
   }
-}
-
-void addFlash(Timeline& t, int frame) {
-  t.fill(gameArea, palette::white).during(frame, frame + 7).fade({{frame, 0.7}, {frame + 7, 0}});
 }
 
 void addDoors(Timeline& t, const Keyframes& opening) {

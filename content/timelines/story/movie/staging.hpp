@@ -6,6 +6,9 @@
 /// What the movie's shots are staged with. Frames count from the start of the shot.
 namespace rumika::movie {
 
+/// A flash clears this soon, since the shots are short.
+inline constexpr int flashTicks = 7;
+
 /// What the camera sees: the point of the set that is in the middle of the screen, and how much enlarged.
 struct Framing {
   Point middle = gameArea.centre();
@@ -31,8 +34,6 @@ std::string anyTile(int number);
 void addSpeedLines(Timeline& t);
 /// Wind, and the tiles that it carries, from left to right.
 void addGale(Timeline& t, int tiles);
-/// The shot opens on a white flash.
-void addFlash(Timeline& t, int frame = 1);
 /// The tea house's sliding doors. Each key says how far they are open, from 0 to 1.
 void addDoors(Timeline& t, const Keyframes& opening);
 

@@ -1,3 +1,4 @@
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/puppets/models.hpp"
 #include "content/timelines/story/movie/actor.hpp"
@@ -99,7 +100,7 @@ void lordOfTheGale(Timeline& t) {
   addOrbit(t, ring, true);
   addWords(t, "laugh", {330, 84}, -8).turned(-5).with(popOut(boast - 10));
   addWords(t, "mine", {480, 510}, boast);
-  addFlash(t, boast);
+  addFlash(t, boast, flashTicks);
 }
 
 void tilesLeaveTown(Timeline& t) {

@@ -1,4 +1,4 @@
-#include "content/timelines/battleview/spectacle.hpp"
+#include "content/timelines/common/effects.hpp"
 
 #include <array>
 #include <cmath>
@@ -63,8 +63,16 @@ void addFlash(Timeline& t, int frame, int ticks, float strength) {
   t.fill(gameArea, palette::white).during(frame, frame + ticks).faded(strength).with(fadeOut(frame, ticks));
 }
 
+Layer& addPaintedRays(Timeline& t, Colour colour, int period) {
+  return t.picture("common/effects/rays").tinted(colour).spin(period);
+}
+
 Layer& addRays(Timeline& t, Colour colour, int period) {
-  return t.picture("common/effects/rays").tinted(colour).additive().spin(period);
+  return addPaintedRays(t, colour, period).additive();
+}
+
+Layer& addShockWave(Timeline& t, int frame, float size, int ticks, Clock clock) {
+  return t.picture("common/effects/ring").additive().with(ripple(frame, size, ticks, clock));
 }
 
 Layer& addBlast(Timeline& t, int frame, float reach, Colour colour, Clock clock) {
