@@ -45,6 +45,15 @@ TEST(MainPage, LocksAreOnlyLooksExceptOnTheShopAndTheVideo) {
   }
 }
 
+TEST(MainPage, PointsOutTheStoryOnTheVeryVisitThatOpensIt) {
+  MenuTable game("ruaLV = 1");
+  follow(game, game.main.Dbtn);
+  game.root.EXPcount = game.root.experienceNeeded();
+  follow(game, game.menu.settingsPage.Mbackbtn);
+  ASSERT_EQ(game.root.ruaLV, 2);
+  EXPECT_TRUE(game.main.levelPlate.isAt(2));
+}
+
 TEST(MainPage, ComesBackTwentyTicksAfterTheScrollStartsToWindUp) {
   MenuTable game;
   follow(game, game.main.Dbtn);

@@ -174,7 +174,6 @@ Timeline mainPage() {
   t.clip("Cbtn", skillEntry()).at(530, 406).with(arriving(2));
   t.clip("Hbtn", recordsEntry()).at(812, 406).with(arriving(3));
   t.clip("Bbtn", storyEntry()).at(storyPlace).with(arriving(1));
-  t.clip("levelPlate", levelPlate()).at(storyPlace).with(arriving(1));
   t.clip("Abtn", battleEntry()).at(530, 222).with(arriving(0));
   addCounter(t);
   addCapsuleShelf(t);
@@ -184,6 +183,8 @@ Timeline mainPage() {
   t.clip("Dbtn", button(ButtonCaption::settings, ButtonColour::back)).at(794, 56).with(arriving(1));
   t.clip("sharebtn", shareButton()).at(912, 56).with(arriving(2));
   t.clip("statesboard", statusBoard()).with(slideIn(1, {0, -110}, 14, Clock::entry));
+  // It enters after the status board, whose check may raise the level that it looks at.
+  t.clip("levelPlate", levelPlate()).at(storyPlace).with(arriving(1));
   t.clip("gachagamen", gachaScreen());
   return t;
 }
