@@ -72,9 +72,9 @@ class DesktopGame {
   }
 
   PageFiles pages_{programFolder() / "art"};
+  Mixer mixer_{programFolder() / "audio"};
   Window window_{Window::Kind::onScreen};
   Renderer renderer_{pages_};
-  Mixer mixer_{programFolder() / "audio"};
   Computer computer_{renderer_};
   FileStorage storage_{dataFolder()};
   SeededRandom random_{std::random_device()()};

@@ -11,4 +11,8 @@ target_link_libraries(rumika_desktop PUBLIC rumika_game PkgConfig::desktop Threa
 add_executable(rumika app/desktop_main.cpp)
 target_link_libraries(rumika PRIVATE rumika_desktop)
 
+file(GLOB_RECURSE sounds CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/content/audio content/audio/*.ogg)
+list(TRANSFORM sounds REPLACE ".+" "\"\\0\",\n")
+string(CONCAT sounds ${sounds})
+file(CONFIGURE OUTPUT generated/sound_files.inc CONTENT "${sounds}")
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content/audio ${PROJECT_BINARY_DIR}/audio SYMBOLIC)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 
 #include "platform/owned.hpp"
 #include "platform/services/audio.hpp"
@@ -11,7 +12,7 @@
 namespace rumika {
 
 /// Plays the files `{sound,music,voice}/NN-name.ogg` of a folder, NN being the cue. It is silent when there
-/// is no sound device, and throws when the files are missing.
+/// is no sound device, and throws when a file is missing or damaged.
 class Mixer final : public Audio {
  public:
   explicit Mixer(const std::filesystem::path& folder);
@@ -31,7 +32,8 @@ class Mixer final : public Audio {
     Owned<Mix_Chunk, Mix_FreeChunk> samples;
   };
 
-  std::map<std::pair<AudioChannel, int>, Cue> cues_;
+  /// By folder and number.
+  std::map<std::pair<std::string, int>, Cue> cues_;
   Owned<Mix_Music, Mix_FreeMusic> music_;
   bool open_ = false;
 };

@@ -125,17 +125,14 @@ void Renderer::paint(const DrawList& list, const View& view) {
   glUseProgram(program_);
   glUniform4f(placement_, perPixel.x * view.pixelsPerUnit, perPixel.y * view.pixelsPerUnit,
               perPixel.x * view.origin.x - 1, perPixel.y * view.origin.y + 1);
-  sendCorners(list);
+  batches_.arrange(list);
+  sendCorners(batches_.quads());
 
-  for (auto first = list.begin(); first != list.end();) {
-    const auto last =
-        std::find_if(first, list.end(), [&](const Quad& quad) { return quad.page != first->page; });
-    if (const GLuint texture = pages_.texture(first->page)) {
-      glBindTexture(GL_TEXTURE_2D, texture);
-      glDrawArrays(GL_TRIANGLES, static_cast<int>(first - list.begin()) * cornersPerQuad,
-                   static_cast<int>(last - first) * cornersPerQuad);
-    }
-    first = last;
+  for (const auto& [page, first, count] : batches_.all()) {
+    const GLuint texture = pages_.texture(page);
+    if (texture == 0) continue;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<int>(first) * cornersPerQuad, static_cast<int>(count) * cornersPerQuad);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/batches.hpp"
 #include "platform/gl/page_cache.hpp"
 #include "platform/gl/view.hpp"
 #include "platform/services/device.hpp"
@@ -33,6 +34,7 @@ class Renderer {
   unsigned program_;
   int placement_;
   unsigned buffer_ = 0;
+  Batches batches_;
   std::vector<Corner> corners_;
 };
 

@@ -5,7 +5,7 @@ game=$1
 folder=$(mktemp -d)
 trap 'jobs -p | xargs -r kill; rm -rf "$folder"' EXIT
 cd "$folder"
-export XDG_DATA_HOME=$folder SDL_AUDIODRIVER=none
+export XDG_DATA_HOME=$folder SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/dev/null # No sound card.
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() { echo "$1" >&2 && exit 1; }
@@ -26,6 +26,10 @@ refuses() {
 refuses "there is no display" env -u DISPLAY "$game"
 cp "$game" .
 refuses "a picture file is missing" ./rumika
+ln -s "$(dirname "$game")/art" .
+cp -rL "$(dirname "$game")/audio" .
+rm audio/voice/02-*.ogg
+refuses "a sound file is missing" ./rumika
 rm rumika
 
 # A browser that only notes what it was asked to open.

@@ -5,6 +5,7 @@
 
 #include "rules/rules_engine.hpp"
 #include "rules/tile_set.hpp"
+#include "tools/bench/allocations.hpp"
 
 namespace rumika {
 namespace {
@@ -57,12 +58,12 @@ void measure(benchmark::State& state, Judge judge) {
   RulesEngine engine(random);
   engine.doranum = {3, 15, 27, 31, 23, 20, 30, 31};
   std::size_t next = 0;
-  for (auto _ : state) {
+  timeAndCountAllocations(state, [&] {
     const WonHand& won = hands[next++ % handCount];
     static_cast<HandRecord&>(engine) = won.hand;
     static_cast<MeldSlots&>(engine) = won.melds;
-    if (!judge(engine)) return state.SkipWithError("a winning hand was refused");
-  }
+    if (!judge(engine)) state.SkipWithError("a winning hand was refused");
+  });
 }
 
 void waitsSearch(benchmark::State& state) {

@@ -18,20 +18,18 @@ namespace {
 
 /// The most that any of some pictures asks of a renderer.
 struct Cost {
-  int textureChanges = 0;
+  std::size_t textureChanges = 0;
   std::size_t bytes = 0;
 
   void include(const DrawList& picture) {
-    Cost own;
-    std::set<int> pages;
-    int bound = -1;
-    for (const Quad& quad : picture) {
-      if (std::exchange(bound, quad.page) != quad.page) ++own.textureChanges;
-      if (pages.insert(quad.page).second)
-        own.bytes += textureBytes(atlas::pages()[static_cast<std::size_t>(quad.page)]);
-    }
-    textureChanges = std::max(textureChanges, own.textureChanges);
-    bytes = std::max(bytes, own.bytes);
+    Batches batches;
+    batches.arrange(picture);
+    std::set<std::size_t> pages;
+    for (const Batches::Batch& batch : batches.all()) pages.insert(static_cast<std::size_t>(batch.page));
+    std::size_t ownBytes = 0;
+    for (const std::size_t page : pages) ownBytes += textureBytes(atlas::pages()[page]);
+    textureChanges = std::max(textureChanges, batches.all().size());
+    bytes = std::max(bytes, ownBytes);
   }
 };
 
@@ -45,7 +43,7 @@ bool play(const GalleryScene& scene, Renderer& renderer, const std::filesystem::
   const auto album = [&](std::string_view name, const Bitmap& bitmap) {
     const std::filesystem::path file = folder / std::string(name).append(".png");
     if (!savePng(bitmap, file)) throw std::runtime_error("cannot write " + file.string());
-    std::printf("%s (%d texture changes, %zu MB)\n", file.c_str(), cost.textureChanges,
+    std::printf("%s (%zu texture changes, %zu MB)\n", file.c_str(), cost.textureChanges,
                 cost.bytes / 1'000'000);
     if (std::exchange(cost, {}).bytes > PageCache::defaultBudget)
       throw std::runtime_error("over the texture budget");
