@@ -15,7 +15,6 @@
 namespace rumika::baker {
 namespace {
 
-constexpr float pixelsPerUnit = 2;
 /// How far a blur may spread beyond a group's shapes.
 constexpr double blurMargin = 48;
 
@@ -63,7 +62,7 @@ void check(xmlNode* element, std::multiset<std::string>& ids) {
 
 class Document {
  public:
-  Document(const std::string& text, xmlNode* root) {
+  Document(const std::string& text, xmlNode* root, float pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit) {
     if (std::sscanf(numbers(root, "viewBox").c_str(), "%f %f %f %f", &view_.x, &view_.y, &view_.width,
                     &view_.height) != 4) {
       throw std::runtime_error("the svg element has no viewBox");
@@ -87,10 +86,10 @@ class Document {
 
  private:
   Drawing draw(const std::string& name, const char* reference, RsvgRectangle area, Point origin) const {
-    const auto pixels = [](double units) { return static_cast<int>(std::ceil(units * pixelsPerUnit)); };
+    const auto pixels = [&](double units) { return static_cast<int>(std::ceil(units * pixelsPerUnit_)); };
     Image canvas(pixels(area.width), pixels(area.height));
     canvas.paint([&](cairo_t* cairo) {
-      cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
+      cairo_scale(cairo, pixelsPerUnit_, pixelsPerUnit_);
       cairo_translate(cairo, -area.x, -area.y);
       if (!rsvg_handle_render_layer(handle_.get(), cairo, reference, &viewport_, nullptr)) {
         throw std::runtime_error("librsvg cannot draw " + name);
@@ -98,11 +97,12 @@ class Document {
     });
     const Point corner{static_cast<float>(area.x), static_cast<float>(area.y)};
     Drawing drawing =
-        trim(name, canvas, (origin - Point{view_.x, view_.y} - corner) * pixelsPerUnit, pixelsPerUnit);
+        trim(name, canvas, (origin - Point{view_.x, view_.y} - corner) * pixelsPerUnit_, pixelsPerUnit_);
     if (drawing.image.width() == 0) throw std::runtime_error("the picture " + name + " comes out empty");
     return drawing;
   }
 
+  float pixelsPerUnit_;
   Rect view_;
   RsvgRectangle viewport_{};
   Owned<RsvgHandle, g_object_unref> handle_;
@@ -116,7 +116,7 @@ Point translation(xmlNode* group) {
 
 }  // namespace
 
-std::vector<Drawing> drawSvg(const std::string& name, const std::string& text) {
+std::vector<Drawing> drawSvg(const std::string& name, const std::string& text, float pixelsPerUnit) {
   [[maybe_unused]] static const bool parserReady = (xmlInitParser(), true);
   const Owned<xmlDoc, xmlFreeDoc> xml(
       xmlReadMemory(text.data(), static_cast<int>(text.size()), name.c_str(), nullptr, XML_PARSE_NONET));
@@ -125,7 +125,7 @@ std::vector<Drawing> drawSvg(const std::string& name, const std::string& text) {
   std::multiset<std::string> ids;
   check(root, ids);
 
-  const Document document(text, root);
+  const Document document(text, root, pixelsPerUnit);
   if (attribute(root, "class") != "sheet") return {document.drawWhole(name)};
 
   std::vector<Drawing> drawings;

@@ -1,6 +1,7 @@
 #include "content/timelines/common/grounds.hpp"
 
 #include <array>
+#include <string>
 
 #include "content/timelines/common/motions.hpp"
 
@@ -103,14 +104,21 @@ constexpr std::array<Place, opponentCount> places{{{"yard/ground", addYardProps}
                                                    {"market/ground", addMarketProps},
                                                    {"tower/ground", addTowerProps}}};
 
+Timeline groundOf(const Place& place, std::string_view suffix) {
+  Timeline t;
+  t.picture(std::string(place.picture).append(suffix)).opaque();
+  place.addProps(t);
+  return t;
+}
+
 }  // namespace
 
 Timeline ground(int opponent) {
-  const Place& place = places.at(opponent);
-  Timeline t;
-  t.picture(place.picture).opaque();
-  place.addProps(t);
-  return t;
+  return groundOf(places.at(opponent), "");
+}
+
+Timeline smallGround(int opponent) {
+  return groundOf(places.at(opponent), "-small");
 }
 
 Timeline grounds() {
