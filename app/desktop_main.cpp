@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -85,6 +86,9 @@ class DesktopGame {
 }  // namespace rumika
 
 int main() {
+  // Left to itself, the allocator learns to keep blocks as large as an atlas page, and hoards hundreds of
+  // megabytes of them. Blocks above a fixed size go back to the system.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   try {
     rumika::DesktopGame().run();
     return EXIT_SUCCESS;

@@ -16,6 +16,13 @@ PageFiles::PageFiles(std::filesystem::path folder) : folder_(std::move(folder)) 
     if (!std::filesystem::exists(file))
       throw std::runtime_error("a picture file is missing: " + file.string());
   }
+
+  // Every screen needs these, and they are the slowest: they can be decoded while the window opens.
+  int number = 0;
+  for (const AtlasPage& page : atlas::pages()) {
+    if (page.file.starts_with("common-") || page.file.starts_with("font.")) request(number);
+    ++number;
+  }
 }
 
 Bitmap PageFiles::read(int page) const {

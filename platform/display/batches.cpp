@@ -4,59 +4,68 @@
 #include <utility>
 
 namespace rumika {
-namespace {
 
-/// The first and the last cell that a quad reaches along an axis whose `length` is cut into `cells`.
-std::pair<std::size_t, std::size_t> reach(const Quad& quad, float Point::*axis, float length, float cells) {
-  const auto cell = [&](float at) {
-    return static_cast<std::size_t>(std::clamp(at * (cells / length), 0.0F, cells - 1));
-  };
-  const auto& [a, b, c, d] = quad.corners;
-  const auto places = {a.position.*axis, b.position.*axis, c.position.*axis, d.position.*axis};
-  return {cell(std::min(places)), cell(std::max(places))};
+Batches::Box Batches::Box::around(const Quad& quad) {
+  Box box{quad.corners[0].position, quad.corners[0].position};
+  for (const Vertex& corner : quad.corners) box.include({corner.position, corner.position});
+  return box;
 }
 
-}  // namespace
+void Batches::Box::include(const Box& other) {
+  least = {std::min(least.x, other.least.x), std::min(least.y, other.least.y)};
+  most = {std::max(most.x, other.most.x), std::max(most.y, other.most.y)};
+}
+
+/// Boxes that only touch share no pixel.
+bool Batches::Box::overlaps(const Box& other) const {
+  return other.least.y < most.y && least.y < other.most.y && other.least.x < most.x && least.x < other.most.x;
+}
 
 void Batches::arrange(const DrawList& list) {
   batches_.clear();
-  covers_.clear();
-  batchOfQuad_.clear();
-  for (const Quad& quad : list) batchOfQuad_.push_back(place(quad));
-
-  std::size_t first = 0;
-  for (Batch& batch : batches_) {
-    batch.first = first;
-    first += std::exchange(batch.count, 0);
+  heads_.clear();
+  links_.clear();
+  for (const Quad& quad : list) {
+    const Box box = Box::around(quad);
+    const std::size_t batch = batchFor(quad.page, box);
+    if (batch == batches_.size()) {
+      batches_.push_back({quad.page});
+      heads_.push_back({box, none});
+    }
+    ++batches_[batch].count;
+    heads_[batch].box.include(box);
+    links_.push_back({box, std::exchange(heads_[batch].next, links_.size())});
   }
+
   quads_.resize(list.size());
-  for (std::size_t index = 0; index < list.size(); ++index) {
-    Batch& batch = batches_[batchOfQuad_[index]];
-    quads_[batch.first + batch.count++] = list[index];
+  std::size_t end = 0;
+  for (std::size_t batch = 0; batch < batches_.size(); ++batch) {
+    batches_[batch].first = end;
+    end += batches_[batch].count;
+    std::size_t place = end;
+    for (std::size_t quad = heads_[batch].next; quad != none; quad = links_[quad].next)
+      quads_[--place] = list[quad];
   }
 }
 
-/// Lets the quad sink until it meets something, and counts it in the lowest batch of its page on the way.
-std::size_t Batches::place(const Quad& quad) {
-  const auto [left, right] = reach(quad, &Point::x, screenArea.width, gridSide);
-  const auto [top, bottom] = reach(quad, &Point::y, screenArea.height, gridSide);
-  const std::uint64_t columns = (std::uint64_t{2} << right) - (std::uint64_t{1} << left);
-
-  std::size_t chosen = batches_.size();
+/// Lets a quad sink until it meets something. Returns the lowest batch of its page on the way, or one past
+/// the last batch when there was none.
+std::size_t Batches::batchFor(int page, const Box& box) const {
+  std::size_t lowest = batches_.size();
   for (std::size_t batch = batches_.size(); batch-- > 0;) {
-    if (batches_[batch].page == quad.page) chosen = batch;
-    std::uint64_t covered = 0;
-    for (std::size_t row = top; row <= bottom; ++row) covered |= covers_[batch][row];
-    if ((covered & columns) != 0) break;
+    const bool own = batches_[batch].page == page;
+    if (own) lowest = batch;
+    // Where it can stay, the quad does not search for a way through: that would be slow in a long text.
+    if (heads_[batch].box.overlaps(box) && (own || meetsQuadOf(heads_[batch], box))) break;
   }
+  return lowest;
+}
 
-  if (chosen == batches_.size()) {
-    batches_.push_back({quad.page});
-    covers_.emplace_back();
+bool Batches::meetsQuadOf(const Link& head, const Box& box) const {
+  for (std::size_t quad = head.next; quad != none; quad = links_[quad].next) {
+    if (links_[quad].box.overlaps(box)) return true;
   }
-  ++batches_[chosen].count;
-  for (std::size_t row = top; row <= bottom; ++row) covers_[chosen][row] |= columns;
-  return chosen;
+  return false;
 }
 
 }  // namespace rumika

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <vector>
 
 #include "platform/display/draw_list.hpp"
@@ -9,8 +7,8 @@
 namespace rumika {
 
 /// Sorts a draw list into few batches of one page each, without changing the picture: a quad joins an earlier
-/// batch of its page when nothing that was drawn in between lies beneath it. A renderer binds one texture
-/// and draws once for each batch. Used again, it needs no new memory.
+/// batch of its page when it overlaps nothing that is drawn in between. A renderer binds one texture and
+/// draws once for each batch. Used again, it needs no new memory.
 class Batches {
  public:
   struct Batch {
@@ -28,15 +26,31 @@ class Batches {
   const DrawList& quads() const { return quads_; }
 
  private:
-  static constexpr std::size_t gridSide = 64;
-  /// The cells of a grid over the screen area that a batch reaches into, a word to a row.
-  using Cover = std::array<std::uint64_t, gridSide>;
+  struct Box {
+    static Box around(const Quad& quad);
+    void include(const Box& other);
+    bool overlaps(const Box& other) const;
 
-  std::size_t place(const Quad& quad);
+    Point least;
+    Point most;
+  };
+
+  /// A link in the chain that runs from a batch through its quads, the newest first.
+  struct Link {
+    Box box;
+    /// A place in the list, or `none`.
+    std::size_t next;
+  };
+  static constexpr std::size_t none = -1;
+
+  std::size_t batchFor(int page, const Box& box) const;
+  bool meetsQuadOf(const Link& head, const Box& box) const;
 
   std::vector<Batch> batches_;
-  std::vector<Cover> covers_;
-  std::vector<std::size_t> batchOfQuad_;
+  /// For each batch, with the box around all of it.
+  std::vector<Link> heads_;
+  /// For each quad of the list.
+  std::vector<Link> links_;
   DrawList quads_;
 };
 

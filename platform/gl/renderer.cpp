@@ -132,7 +132,8 @@ void Renderer::paint(const DrawList& list, const View& view) {
     const GLuint texture = pages_.texture(page);
     if (texture == 0) continue;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawArrays(GL_TRIANGLES, static_cast<int>(first) * cornersPerQuad, static_cast<int>(count) * cornersPerQuad);
+    glDrawArrays(GL_TRIANGLES, static_cast<int>(first) * cornersPerQuad,
+                 static_cast<int>(count) * cornersPerQuad);
   }
 }
 

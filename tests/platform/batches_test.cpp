@@ -9,7 +9,10 @@ namespace {
 
 /// Its number rides in its red.
 Quad quadOf(int page, Rect area, int number = 0) {
-  return {{{{{area.x, area.y}}, {{area.right(), area.y}}, {{area.right(), area.bottom()}}, {{area.x, area.bottom()}}}},
+  return {{{{{area.x, area.y}},
+            {{area.right(), area.y}},
+            {{area.right(), area.bottom()}},
+            {{area.x, area.bottom()}}}},
           {static_cast<std::uint8_t>(number)},
           page};
 }
@@ -23,7 +26,8 @@ TEST(Batches, ARowOfLabelledButtonsTakesOneBatchForEachPage) {
   Batches batches;
   batches.arrange(list);
   using testing::FieldsAre;
-  EXPECT_THAT(batches.all(), testing::ElementsAre(FieldsAre(0, 0, 1), FieldsAre(1, 1, 8), FieldsAre(2, 9, 8)));
+  EXPECT_THAT(batches.all(),
+              testing::ElementsAre(FieldsAre(0, 0, 1), FieldsAre(1, 1, 8), FieldsAre(2, 9, 8)));
 }
 
 TEST(Batches, QuadsThatOverlapKeepTheirOrder) {

@@ -40,7 +40,8 @@ std::vector<Drawing> drawFile(const SvgFile& file) {
   try {
     std::vector<Drawing> drawings = drawSvg(file.name, file.text);
     // The menus show five grounds side by side at half size, for which a quarter of the memory will do.
-    if (file.name.ends_with("/ground")) drawings.push_back(drawSvg(file.name + "-small", file.text, 1).front());
+    if (file.name.ends_with("/ground"))
+      drawings.push_back(drawSvg(file.name + "-small", file.text, 1).front());
     return drawings;
   } catch (const std::exception& problem) {
     throw std::runtime_error("content/art/" + file.name + ".svg: " + problem.what());

@@ -70,7 +70,7 @@ void drawList(benchmark::State& state, Scene scene) {
   timeAndCountAllocations(state, prepare);
 }
 
-#define BENCHMARK_SCENE(scene)                                        \
+#define BENCHMARK_SCENE(scene)                                          \
   BENCHMARK_CAPTURE(tick, scene, scene)->Unit(benchmark::kMicrosecond); \
   BENCHMARK_CAPTURE(drawList, scene, scene)->Unit(benchmark::kMicrosecond)
 

@@ -30,7 +30,9 @@ Layer& addWindow(Timeline& timeline, Rect area) {
 
 Layer& addHomeGround(Timeline& timeline, int opponent, float height) {
   const float scale = height / gameArea.height;
-  return timeline.clip(scale < 0.6F ? smallGround(opponent) : ground(opponent)).at(gameArea.centre() * -scale).scaled(scale);
+  return timeline.clip(scale < 0.6F ? smallGround(opponent) : ground(opponent))
+      .at(gameArea.centre() * -scale)
+      .scaled(scale);
 }
 
 Layer& addDusk(Timeline& timeline, Rect area) {
