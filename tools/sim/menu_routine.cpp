@@ -11,6 +11,8 @@ void actOnMainPage(Handset& phone, MainPage& page, Errand errand) {
     if (gacha.gatyaTAP.isAt(1)) phone.tap(gacha.gatyaTAP);
     return;
   }
+  // A level gained in the gacha shows the shop's button only at the next visit to the page.
+  if (errand.kind == Kind::shop && !page.Ebtn.isOn() && phone.tap(page.Dbtn)) return;
   // By `Errand::Kind`.
   const std::array<Clip*, 7> ways{nullptr,    &page.gtya[0], &page.Ebtn, &page.Cbtn,
                                   &page.Abtn, &page.Bbtn,    &page.Bbtn};
