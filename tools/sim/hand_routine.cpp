@@ -45,8 +45,10 @@ class Turn {
       chooseRun();
     } else if (root_.swait && root_.tlimitcount < GameRoot::fullHand) {
       pick();
-    } else if (view_.tumobtn.isOn()) {
-      phone_.tap(root_.inTutorial() ? controlOfLesson() : controlOfTurn());
+    } else if (root_.inTutorial()) {
+      if (view_.tumobtn.isOn()) phone_.tap(controlOfLesson());
+    } else if (view_.tumobtn.isOn() && phone_.table().canTouch(view_.tumobtn)) {
+      phone_.tap(controlOfTurn());
     }
   }
 
