@@ -1,7 +1,7 @@
 #include "battle/battle_screen.hpp"
 #include "battle/charges.hpp"
 #include "battle/tutorial_script.hpp"
-#include "boards/last_tumo_scene.hpp"
+#include "boards/last_tumo_scene.hpp"  // IWYU pragma: keep
 
 namespace rumika {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "battle/battle_screen.hpp"
 #include "battle/tutorial_script.hpp"
-#include "boards/last_tumo_scene.hpp"
+#include "boards/last_tumo_scene.hpp"  // IWYU pragma: keep
 #include "content/text/story/script.hpp"
 #include "menu/opening_holder.hpp"
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "battle/battle_screen.hpp"
 #include "battle/chance.hpp"
 #include "battle/charges.hpp"
 #include "battle/pending_pick.hpp"

@@ -55,7 +55,8 @@ void GameRoot::loadfunc() {
   for (const SavedField& field : savedFields(*this)) {
     const Store::Values stored = myShareObj.get(field.key);
     for (std::size_t entry = 0; entry < std::min(stored.size(), field.values.size()); ++entry) {
-      if (stored[entry] && field.admits(*stored[entry])) field.values[entry] = *stored[entry];
+      const std::optional<int> value = stored[entry];
+      if (value && field.admits(*value)) field.values[entry] = *value;
     }
   }
   // Only the first slot can be opened, so a capsule must not be left behind a gap.

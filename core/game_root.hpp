@@ -188,6 +188,7 @@ class GameClip : public Clip {
 
  protected:
   /// For actions and handlers; while constructors run, the root is not yet whole.
+  // NOLINTNEXTLINE(*-static-cast-downcast): the root of this tree is always the game's.
   GameRoot& root() const { return static_cast<GameRoot&>(treeRoot()); }
 
   /// Sounds an effect whenever the clip reaches a frame.

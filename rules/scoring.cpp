@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "rules/rules_engine.hpp"
-#include "rules/tile_set.hpp"
 
 namespace rumika {
 namespace {

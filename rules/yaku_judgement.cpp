@@ -55,10 +55,6 @@ struct Reading {
     return std::any_of(std::begin(suitBases), std::end(suitBases), test);
   }
 
-  static bool inEverySuit(TileSet sets) {
-    return (sets.numbersOfSuit(0) & sets.numbersOfSuit(10)).hasAny(sets.numbersOfSuit(20));
-  }
-
   bool straight() const {
     return inSomeSuit([this](TileCode base) { return runs.numbersOfSuit(base).hasAll({1, 4, 7}); });
   }
@@ -104,7 +100,12 @@ struct Reading {
   bool nineSidedWait() const { return copies(winner) == (terminals.has(winner) ? 4 : 2); }
 };
 
+bool inEverySuit(TileSet sets) {
+  return (sets.numbersOfSuit(0) & sets.numbersOfSuit(10)).hasAny(sets.numbersOfSuit(20));
+}
+
 /// The kinds of reading that a rule is tried on. Thirteen orphans go with the sets.
+// NOLINTNEXTLINE(*-use-enum-class): these are bits, and the table below names them bare.
 enum Shapes { sets = 1, pairs = 2, both = sets | pairs };
 
 struct YakuRule {
@@ -133,10 +134,10 @@ constexpr YakuRule yakuRules[] = {
   {Yaku::chanta,         pairs, [](R r) { return r.held.within(orphans); }},
   {Yaku::honroutou,      sets,  [](R r) { return r.fourTriplets() && r.held.within(orphans); }},
   {Yaku::honroutou,      pairs, [](R r) { return r.held.within(orphans); }},
-  {Yaku::sanshoku,       sets,  [](R r) { return r.inEverySuit(r.runs); }},
+  {Yaku::sanshoku,       sets,  [](R r) { return inEverySuit(r.runs); }},
   {Yaku::ittsuu,         sets,  [](R r) { return r.straight(); }},
   {Yaku::toitoi,         sets,  [](R r) { return r.fourTriplets(); }},
-  {Yaku::sanshokuDoukou, sets,  [](R r) { return r.inEverySuit(r.triplets); }},
+  {Yaku::sanshokuDoukou, sets,  [](R r) { return inEverySuit(r.triplets); }},
   {Yaku::sanankou,       sets,  [](R r) { return r.concealedTriplets() == 3; }},
   {Yaku::sankantsu,      sets,  [](R r) { return r.hand.kanncount == 3; }},
   {Yaku::shousangen,     sets,  [](R r) { return r.littleSetOf(dragons); }},

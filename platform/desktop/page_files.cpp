@@ -33,6 +33,7 @@ Bitmap PageFiles::read(int page) const {
   WebPDecoderConfig decoder{};
   decoder.output.colorspace = MODE_rgbA;
   decoder.output.is_external_memory = 1;
+  // NOLINTNEXTLINE(*-union-access): the colour space says which member is meant.
   decoder.output.u.RGBA = {bitmap.pixels.data(), width * 4, bitmap.pixels.size()};
   if (WebPDecode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &decoder) !=
       VP8_STATUS_OK) {

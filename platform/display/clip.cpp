@@ -53,6 +53,7 @@ void Clip::join(Display& display) {
   index_ = display.add(*this);
   for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
     if (childOf(*slots_[slot].layer) == nullptr) continue;
+    // NOLINTNEXTLINE(*-owning-memory): make_unique cannot reach a private constructor.
     if (slots_[slot].child == nullptr) plainChildren_.emplace_back(new Clip(*this, slot));
     slots_[slot].child->join(display);
   }
@@ -105,14 +106,14 @@ void Clip::move(Frame frame, bool playing) {
   begin();  // A sibling's first action may move it before its own has run.
   if (!present_) return;
   setPlaying(playing);
-  if (number != frame_) show(number);
+  if (number != frame_) arriveAt(number);
 }
 
 void Clip::advance() {
-  show(frame_ < timeline_.length() ? frame_ + 1 : 1);
+  arriveAt(frame_ < timeline_.length() ? frame_ + 1 : 1);
 }
 
-void Clip::show(int frame) {
+void Clip::arriveAt(int frame) {
   frame_ = frame;
   ++changes_;
   if (layersDependOnFrame_) arrangeLayers();

@@ -19,7 +19,8 @@ class Timeline;
 /// A frame, named by its number, by an enumerator of that number, or by its label.
 struct Frame {
   constexpr Frame(int frame) : number(frame) {}
-  template <typename Enum, typename = std::enable_if_t<std::is_enum_v<Enum>>>
+  template <typename Enum>
+  requires std::is_enum_v<Enum>
   constexpr Frame(Enum frame) : number(static_cast<int>(frame)) {}
   constexpr Frame(std::string_view name) : label(name) {}
   constexpr Frame(const char* name) : label(name) {}
@@ -118,7 +119,7 @@ class Clip {
   int frameNumber(Frame frame) const;
   void move(Frame frame, bool playing);
   void advance();
-  void show(int frame);
+  void arriveAt(int frame);
   void setPlaying(bool playing);
   void arrangeLayers();
   void runFrame();
@@ -178,7 +179,7 @@ class Children {
   auto end() { return children_.end(); }
   auto begin() const { return children_.begin(); }
   auto end() const { return children_.end(); }
-  static constexpr int size() { return count; }
+  constexpr int size() const { return count; }
 
  private:
   template <std::size_t... index>

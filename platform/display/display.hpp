@@ -19,6 +19,7 @@ class Display {
   explicit Display(Clip& root);
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
+  ~Display() = default;
 
   /// Advances each playing clip by one frame, then runs the per-tick handlers.
   void tick();

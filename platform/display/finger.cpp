@@ -23,7 +23,7 @@ struct Surveyor {
 
   bool visit(const Clip& clip, const Layer& layer, const Placement& placement) {
     const Rect area = placement.transform.bounds(std::get<Layer::TouchArea>(layer.content()).area);
-    // The walk only reads, but the tree is the finger's own to change.
+    // NOLINTNEXTLINE(*-const-cast): the walk only reads, but the tree is the finger's own to change.
     areas.push_back({const_cast<Clip*>(&clip), area.intersection(placement.clip)});
     return true;
   }

@@ -7,6 +7,7 @@ namespace {
 
 std::array<std::uint8_t, 4> premultiplied(const Placement& placement) {
   const auto level = [&](float part) {
+    // NOLINTNEXTLINE(*-incorrect-roundings): it is never negative, and this is quicker than lround.
     return static_cast<std::uint8_t>(std::clamp(part, 0.0F, 1.0F) * placement.alpha * 255 + 0.5F);
   };
   const Colour tint = placement.tint;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace rumika {
 namespace {
 
-constexpr float pi = 3.14159265F;
+constexpr float pi = std::numbers::pi_v<float>;
 
 float windUp(float t) {
   return t * t * (2.7F * t - 1.7F);

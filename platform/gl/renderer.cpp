@@ -148,8 +148,9 @@ void Renderer::sendCorners(const DrawList& list) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner),
-                        reinterpret_cast<const void*>(offsetof(Corner, rgba)));
+  // NOLINTNEXTLINE(*-no-int-to-ptr): OpenGL takes an offset in the guise of a pointer.
+  const auto* const rgba = reinterpret_cast<const void*>(offsetof(Corner, rgba));
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), rgba);
 }
 
 }  // namespace rumika

@@ -19,9 +19,8 @@ std::string_view take(std::string_view& text, std::string_view separators) {
 
 std::optional<int> toInt(std::string_view word) {
   int value = 0;
-  const char* const end = word.data() + word.size();
-  const auto [stop, error] = std::from_chars(word.data(), end, value);
-  return error == std::errc{} && stop == end ? std::optional(value) : std::nullopt;
+  const auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc{} && stop == word.data() + word.size() ? std::optional(value) : std::nullopt;
 }
 
 bool isKey(std::string_view word) {

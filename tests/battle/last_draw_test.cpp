@@ -82,7 +82,7 @@ TEST(LastDraw, RollsForIppatsuOnTheFirstChanceAndForTheLastTileOnTheLast) {
 TEST(VideoOffer, PaysBothRewardsUntilTheNextTapAndIsMadeOnce) {
   auto game = waitingToDraw();
   acceptVideo(game);
-  VideoAds& service = game.platform.videoAds;
+  const VideoAds& service = game.platform.videoAds;
   service.onDisplay(Showing::shown);
   game.tick(600);
   service.onDisplay(Showing::hidden);

@@ -1,7 +1,5 @@
 #include <numeric>
 
-#include "tests/battle/hands.hpp"
-
 namespace rumika::play {
 namespace {
 

@@ -1,7 +1,6 @@
 #include <numeric>
 
 #include "content/timelines/battle_layout.hpp"
-#include "tests/battle/hands.hpp"
 #include "tools/play/tutorial_steps.hpp"
 
 namespace rumika::play {
@@ -84,8 +83,8 @@ void playAtRandom(BattleTable& game, std::uint64_t seed, const std::function<boo
 TEST(RandomPlay, NeverCorruptsAHandOrStallsABattle) {
   for (int seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE(seed);
-    auto game =
-        waitingToDraw({.opponent = static_cast<OpponentId>(seed % 4 + 1), .seed = std::uint64_t(seed)});
+    auto game = waitingToDraw(
+        {.opponent = static_cast<OpponentId>(seed % 4 + 1), .seed = static_cast<std::uint64_t>(seed)});
     game.root.RUAALLskillcount.fill(99);
     game.root.RUAALLskillselected.fill(seed / 2 % 4);
     playAtRandom(game, seed, [&] {

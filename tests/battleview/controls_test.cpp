@@ -1,4 +1,3 @@
-#include "tests/battle/hands.hpp"
 
 namespace rumika::play {
 namespace {

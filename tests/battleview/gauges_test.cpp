@@ -1,4 +1,3 @@
-#include "tests/battle/hands.hpp"
 
 namespace rumika::play {
 namespace {
@@ -7,7 +6,7 @@ using testing::ElementsAre;
 
 TEST(Gauges, CountHitPointsByThousandsHundredsAndTens) {
   auto game = waitingToDraw();
-  StatusGaugePanel& gauges = game.view.windows;
+  const StatusGaugePanel& gauges = game.view.windows;
   game.root.tekiHPdis = 1500;
   game.root.tekiHP = 350;
   std::vector<int> read;

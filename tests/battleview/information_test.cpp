@@ -46,7 +46,7 @@ TEST(RoundInformation, CountsRepeatsInTheSouthRoundOnly) {
 
 TEST(RoundInformation, BadgesExplainThemselvesLitOrNot) {
   auto game = waitingToDraw({.hand = "55m", .discard = "5m"});
-  RoundInfoPanel& info = game.view.windows.naiyou;
+  const RoundInfoPanel& info = game.view.windows.naiyou;
   game.tap(game.view.ponbtn);
   EXPECT_FALSE(info.stbtn2.isLit());
   game.press(info.stbtn1);

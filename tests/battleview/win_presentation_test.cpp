@@ -144,7 +144,7 @@ TEST(WinPresentation, ShowsFourKansWithoutIndicators) {
   play::pick(game, "6m");
   makeClosedKan(game);
   EXPECT_THAT(shownIndicators(game.view.windows.naiyou.doradis), testing::SizeIs(4));
-  AgariShutterScene& scene = winOnPair(game, "8p", false);
+  const AgariShutterScene& scene = winOnPair(game, "8p", false);
 
   std::vector<TileCode> kans;
   for (const auto& slot : scene.kanpaidis.kann) kans.push_back(slot.pais.kannpai[0].shownTile());

@@ -1,7 +1,6 @@
 #include "content/text/tips.hpp"
 #include "content/timelines/battle_layout.hpp"
 #include "platform/display/text.hpp"
-#include "tests/battle/hands.hpp"
 
 namespace rumika::play {
 namespace {

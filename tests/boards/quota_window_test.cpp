@@ -13,7 +13,7 @@ constexpr std::string_view elevenTiles = "123m456p789s11z";
 
 TEST(QuotaWindow, OpensOnTheQueueThatWasDrawnWhileItWasShut) {
   auto game = waitingToDraw({.hand = "123m456p78s", .quotas = {2, 3}});
-  NormaQueueDisplay& queue = game.board.normadisw.win.windows;
+  const NormaQueueDisplay& queue = game.board.normadisw.win.windows;
   EXPECT_FALSE(queue.isVisible());
   draw(game);
   EXPECT_TRUE(queue.isVisible());
@@ -33,7 +33,7 @@ TEST(QuotaWindow, OffersRiichiOnlyForTheLastPickOfAClosedHandThatCanPay) {
   for (const Case& given : {Case{{2}, 2000, true, true}, Case{{2}, 1999, true, false},
                             Case{{2}, 2000, false, false}, Case{{1, 1}, 8000, true, false}}) {
     auto game = waitingToDraw({.hand = elevenTiles, .quotas = given.quotas});
-    NormaReachWindow& window = game.board.normadisw;
+    const NormaReachWindow& window = game.board.normadisw;
     game.root.ruaSKILLP = given.skillPoints;
     game.root.menzenable = given.closed;
     draw(game);

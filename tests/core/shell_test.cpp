@@ -10,7 +10,7 @@ using testing::IsEmpty;
 
 TEST(VideoService, ItsReportsSetTheReadyFlagAndTheStatusText) {
   Table game;
-  headless::VideoService& service = game.platform.videoAds;
+  const headless::VideoService& service = game.platform.videoAds;
   const auto state = [&] { return std::pair{game.root.videoadok, game.root.testdis.text()}; };
 
   service.onLoad(VideoAds::Load::success);

@@ -28,7 +28,7 @@ TEST(Startup, GoesOnWithoutTheBannerService) {
 }
 
 TEST(Startup, OnlyTheBackKeyQuits) {
-  Table game;
+  const Table game;
   game.platform.phone.onKeyDown(Key::other);
   EXPECT_FALSE(game.platform.phone.hasQuit);
   game.platform.phone.onKeyDown(Key::back);

@@ -13,7 +13,7 @@ TEST(FreeBattle, OpponentsCanBeChosenALittleBeforeTheirPlatesClear) {
     follow(game, game.main.Abtn);
     FreeBattlePage& page = game.menu.freeBattlePage;
     int index = 0;
-    for (OpponentCard* card : {&page.tekiB, &page.tekiC, &page.tekiD}) {
+    for (const OpponentCard* card : {&page.tekiB, &page.tekiC, &page.tekiD}) {
       SCOPED_TRACE(testing::Message() << "cleared " << cleared << ", opponent " << index + 2);
       const bool accepted = cleared >= chosenFrom[index];
       game.tap(page.tutorialbtn);
@@ -48,7 +48,7 @@ TEST(Chapters, LookOpenOnceTheOneBeforeIsFinished) {
   for (const int cleared : {3, 4, 11, 12, 15, 16}) {
     MenuTable game(atProgress(2, cleared));
     follow(game, game.main.Bbtn);
-    ChapterSelectPage& page = game.menu.chapterSelectPage;
+    const ChapterSelectPage& page = game.menu.chapterSelectPage;
     EXPECT_EQ(page.s2btn.currentFrame(), cleared >= 4 ? 4 : 1);
     EXPECT_EQ(page.s4btn.currentFrame(), cleared >= 12 ? 6 : 1);
     EXPECT_EQ(page.s5btn.looksOpen(), cleared == 16);
@@ -81,7 +81,7 @@ TEST(Episodes, StartAtTheirThresholdsAndOnlyAnEpilogueCountsAsClearedAtOnce) {
   for (const Stage stage : stages) {
     SCOPED_TRACE(stage.number);
     MenuTable game(atProgress(stage.level, stage.number - 1));
-    EpisodeButton& button = stage.turnTo(game);
+    const EpisodeButton& button = stage.turnTo(game);
     EXPECT_TRUE(button.clearmark.isAt(1));
     game.tap(button);
     EXPECT_TRUE(game.menu.isAt("storygo"));
@@ -117,7 +117,7 @@ TEST(Episodes, AreRefusedJustBelowEitherThresholdAndSayWhy) {
 
 TEST(Episodes, AnEpilogueSeenAgainTakesNoProgressBack) {
   MenuTable game(atProgress(20, 9));
-  EpisodeButton& button = stages[3].turnTo(game);
+  const EpisodeButton& button = stages[3].turnTo(game);
   EXPECT_TRUE(button.clearmark.isAt(2));
   game.tap(button);
   EXPECT_EQ(game.saved().storyclearcount, 9);

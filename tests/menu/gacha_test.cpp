@@ -17,7 +17,7 @@ TEST(Gacha, OpensTheFirstCapsuleShowsItsPrizeAndSavesOnLeavingAtAnyLevel) {
     openCapsule(game);
     EXPECT_TRUE(game.platform.random.exhausted());
 
-    GachaPanel& gacha = game.main.gachagamen;
+    const GachaPanel& gacha = game.main.gachagamen;
     const GachaCapsuleAnime::Prize& prize = gacha.gatyaTAP.prize;
     EXPECT_THAT(
         (std::array{prize.shownTile(), prize.ruaskill.skillname.currentFrame(),
@@ -55,7 +55,7 @@ TEST(Gacha, OpensOnlyAtRestAndOnlyOnceAVisit) {
 
 TEST(Gacha, WithoutACapsuleGrantsNothingAndShowsNoEarlierPrize) {
   MenuTable game("ruaLV = 5\nhaveGACHAarray = 2");
-  GachaPanel& gacha = game.main.gachagamen;
+  const GachaPanel& gacha = game.main.gachagamen;
   openCapsule(game);
   game.tap(gacha.Ebtn);
   const ProgressRecord before = game.saved();

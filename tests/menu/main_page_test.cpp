@@ -10,7 +10,7 @@ using testing::IsEmpty;
 TEST(Title, StampsChimesSharesAndLeadsToTheMainPage) {
   Table game;
   toTitle(game);
-  TitleScene& title = game.root.OP.openingA;
+  const TitleScene& title = game.root.OP.openingA;
   EXPECT_EQ(game.timesHeard(SoundCue::stamp), 4);
   EXPECT_EQ(game.timesHeard(SoundCue::chime), 1);
 
@@ -76,7 +76,7 @@ TEST(MainPage, StartsTheTutorialAtOnceAtLevelZero) {
 
 TEST(MainPage, OffersAVideoOnceAVisitAndShowsItsCapsulesWhereverThePlayerIs) {
   MenuTable game("ruaLV = 2");
-  headless::BannerService& service = game.platform.bannerAds;
+  const headless::BannerService& service = game.platform.bannerAds;
   const auto comeBack = [&] { follow(game, game.menu.settingsPage.Mbackbtn); };
   EXPECT_FALSE(game.canTouch(game.main.Fbtn));
   service.onReceiveAd(AdKind::rewardedVideo);
@@ -153,7 +153,7 @@ TEST(StatusBoard, ShowsProgressAfterTheLevelUpCheck) {
   };
   for (const auto& [saved, level, nextStage, bar] : cases) {
     SCOPED_TRACE(saved);
-    MenuTable game(saved);
+    const MenuTable game(saved);
     const StatesBoard& board = game.main.statesboard;
     EXPECT_EQ(board.LVdis.shown(), level);
     EXPECT_EQ(10 * (board.storydis10.currentFrame() - 1) + board.storydis1.currentFrame() - 1, nextStage);

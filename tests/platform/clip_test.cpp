@@ -17,7 +17,7 @@ TEST(Clip, AMoveEntersTheChildrenBeforeItRunsTheFramesAction) {
   Diary diary;
   child.on(1, diary.note("child"));
   root.on(2, diary.note("root"));
-  Display display(root);
+  const Display display(root);
 
   root.stopAt("open");
   EXPECT_THAT(diary, ElementsAre("child", "root"));
@@ -28,7 +28,7 @@ TEST(Clip, AMoveEntersTheChildrenBeforeItRunsTheFramesAction) {
 }
 
 TEST(Clip, AStopOrMoveMadeByTheActionWins) {
-  Timeline t(9);
+  const Timeline t(9);
   Toy root(t);
   Diary diary;
   root.stopOn({1, 3});
@@ -126,7 +126,7 @@ TEST(Clip, AFirstActionCanMoveASiblingThatEntersWithIt) {
   early.on(1, [&] { late.stopAt(4); });
   late.on(1, diary.note("first"));
   late.on(4, diary.note("fourth"));
-  Display display(root);
+  const Display display(root);
 
   EXPECT_THAT(diary, ElementsAre("first", "fourth"));
   EXPECT_EQ(late.currentFrame(), 4);

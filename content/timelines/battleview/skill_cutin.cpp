@@ -4,7 +4,6 @@
 #include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
-#include "content/timelines/common/widgets.hpp"
 
 namespace rumika::timelines {
 namespace {

@@ -6,7 +6,6 @@
 #include "content/timelines/battleview/round_info.hpp"
 #include "content/timelines/boards/quota_board.hpp"
 #include "content/timelines/common/cast.hpp"
-#include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 

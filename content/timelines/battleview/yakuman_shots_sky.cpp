@@ -24,10 +24,10 @@ void addStars(Timeline& t) {
 
 /// A row of far roofs that passes at `speed` for as long as the shot lasts.
 Layer& addSkyline(Timeline& t, Colour colour, float speed) {
-  constexpr float width = 479;
+  constexpr int width = 479;
   const float travel = speed * t.length();
   Layer& row = t.group().tinted(colour).shiftX({{1, 0}, {t.length(), -travel}});
-  for (float x = -600; x < 600 + travel; x += width) t.picture("feast/skyline").in(row).at(x, 0);
+  for (int x = -600; x < 600 + travel; x += width) t.picture("feast/skyline").in(row).at(x, 0);
   t.fill({-600, 236, 1200 + travel, 200}, palette::white).in(row);
   return row;
 }

@@ -1,7 +1,6 @@
 #include "content/timelines/boards/battle_board.hpp"
 
 #include "content/timelines/battle_layout.hpp"
-#include "content/timelines/boards/board_pieces.hpp"
 #include "content/timelines/boards/hand_tray.hpp"
 #include "content/timelines/boards/quota_board.hpp"
 #include "content/timelines/boards/stage.hpp"

@@ -1,6 +1,5 @@
 #include "content/timelines/boards/last_draw_endings.hpp"
 
-#include "content/timelines/boards/board_pieces.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"

@@ -4,7 +4,6 @@
 #include "content/timelines/boards/board_pieces.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/names.hpp"
-#include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 
 namespace rumika::timelines {

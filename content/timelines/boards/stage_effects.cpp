@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "content/timelines/battle_layout.hpp"
-#include "content/timelines/boards/board_pieces.hpp"
 #include "content/timelines/boards/hand_tray.hpp"
 #include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"

@@ -103,7 +103,7 @@ Timeline tsumoCutin() {
   Timeline t(last);
   t.label("stoppoint", waiting + 1);
   addShade(t, 2, last, 0.72F).with(fadeIn(2, 4)).with(fadeOut(waiting + 1, 14));
-  Layer& scene =
+  const Layer& scene =
       addCutin(t, {"cutins/shouts/tsumo", "cutins/bands/jade", 5, last}).with(fadeOut(waiting + 1, 14));
   t.clip("exdis", Timeline::pictureSet("cutins/marks"))
       .in(scene)

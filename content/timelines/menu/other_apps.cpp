@@ -1,8 +1,6 @@
 #include "content/timelines/menu/other_apps.hpp"
 
-#include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
-#include "content/timelines/common/widgets.hpp"
 #include "content/timelines/menu/furniture.hpp"
 
 namespace rumika::timelines {

@@ -4,7 +4,7 @@
 
 namespace rumika::puppet {
 
-Dressing crying(std::string group, Point shoulder, Sobbing sobbing) {
+Dressing crying(const std::string& group, Point shoulder, Sobbing sobbing) {
   return [=, sheet = group + "/crying/"](Timeline& t, const Layer& ground) {
     const bool calm = sobbing == Sobbing::sniffing;
     const bool tantrum = sobbing == Sobbing::tantrum;

@@ -11,6 +11,6 @@ enum class Sobbing {
 };
 
 /// The large picture of a fighter who has sat down to cry; `shoulder` is measured from the ground.
-Dressing crying(std::string group, Point shoulder, Sobbing sobbing);
+Dressing crying(const std::string& group, Point shoulder, Sobbing sobbing);
 
 }  // namespace rumika::puppet

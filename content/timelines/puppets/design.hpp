@@ -96,8 +96,8 @@ struct Segment {
   int last;
   std::vector<Posture> postures;
   /// Where it goes on from its last frame; without a label it holds there.
-  Label loop = {};
-  Dressing behind = {};
+  Label loop;
+  Dressing behind;
 };
 
 struct InnerLabel {
@@ -123,7 +123,7 @@ struct Pose {
   Label segment;
   Parts parts;
   /// Shown in front of the figure for as long as the pose lasts.
-  Dressing scenery = {};
+  Dressing scenery;
 };
 
 /// In place of a segment: the pose takes the body away.

@@ -187,7 +187,7 @@ void addTriumph(Timeline& t, const Layer& feet) {
   const Layer& shower = t.group().in(feet).with(fadeIn(start, 10, entry));
   const Colour colours[] = {palette::gold, palette::lacquer, palette::sky, palette::paper};
   for (int piece = 0; piece < 10; ++piece) {
-    const float x = static_cast<float>(piece * 26 - 117);
+    const float x = piece * 26 - 117;
     t.picture("common/effects/confetti")
         .in(shower)
         .at(x, -280)

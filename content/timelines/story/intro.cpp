@@ -108,7 +108,7 @@ Timeline intro() {
 
   const Layer& scene = t.group().in(shown).with(shake(dollLands, 7));
   addDoll(t, scene);
-  for (int place = 0; place < static_cast<int>(studio.size()); ++place) addLetter(t, scene, place);
+  for (int place = 0; place < std::ssize(studio); ++place) addLetter(t, scene, place);
   t.picture("intro/studio/presents")
       .in(scene)
       .at(484, 416)

@@ -84,7 +84,7 @@ Timeline chapterClear(int chapter) {
       .with(stampIn(6, 8, Clock::entry))
       .with(pulse(0.02F, 90));
 
-  for (int i = 0; i < static_cast<int>(won.tiles.size()); ++i) {
+  for (int i = 0; i < std::ssize(won.tiles); ++i) {
     t.picture(tilePicture(won.tiles[i]))
         .at(531 + i * 86, 376)
         .scaled(1.2F)

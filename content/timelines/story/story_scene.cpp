@@ -152,7 +152,7 @@ void addCast(Timeline& t, const texts::Episode& episode, int chapter) {
 
   // The empty span keeps the fan out of a scene in which no line calls for it.
   Layer& fan = t.clip("hit", paperFan()).at(opponentFeet + Point{0, -262}).during(1, 0);
-  for (int line = 0; line < static_cast<int>(episode.pages.size()); ++line) {
+  for (int line = 0; line < std::ssize(episode.pages); ++line) {
     if (episode.pages[line].gag == texts::Gag::paperFan) fan.onFrame(frameOfLine(line));
   }
 }

@@ -69,7 +69,7 @@ void faceOff(Timeline& t) {
   t.clip(actor(puppet::rumikaDesign(), braced)).in(heroine).during(1, leap - 1);
   t.clip(actor(puppet::rumikaDesign(), reaching)).in(heroine).from(leap);
 
-  for (int i = 0; i < static_cast<int>(readyHand.size()); ++i) {
+  for (int i = 0; i < std::ssize(readyHand); ++i) {
     t.picture(tilePicture(readyHand[i])).at(58 + i * 64, 528).with(slideIn(8 + i * 2, {0, 110}, 8));
   }
 }
