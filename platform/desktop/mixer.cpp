@@ -47,6 +47,7 @@ Mixer::Mixer(const std::filesystem::path& folder) {
     if (!exists(file)) throw std::runtime_error("a sound file is missing: " + file.string());
     cues_[{file.parent_path().filename(), std::atoi(file.filename().c_str())}].file = file;
   }
+  // NOLINTNEXTLINE(*-prefer-member-initializer): a refusal above must leave no device open.
   open_ = openDeviceQuietly();
   if (open_) Mix_AllocateChannels(tracks);
 }

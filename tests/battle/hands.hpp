@@ -14,8 +14,7 @@ inline constexpr std::string_view nearlyReady = "123456789m11s2p";
 /// Picks the last tile of a ready hand, and has the opponent answer with `discard`.
 inline void getReady(Table& game, std::string_view discard = "7z") {
   rig(game, {.hand = nearlyReady});
-  pick(game, "3p");
-  opponentDiscards(game, discard);
+  pickAgainst(game, "3p", discard);
 }
 
 inline void winByTsumo(Table& game) {
@@ -41,14 +40,8 @@ inline void withoutDora(Table& game) {
 
 /// Makes the pending pick of `tiles`, has the opponent discard, and waits for the next draw.
 inline void playTurn(Table& game, std::string_view tiles, std::string_view discard) {
-  pick(game, tiles);
-  opponentDiscards(game, discard);
+  pickAgainst(game, tiles, discard);
   toDraw(game);
-}
-
-/// The progress that a new run would find in the save store.
-inline ProgressRecord savedProgress(const Table& game) {
-  return Table({.save = game.platform.storage.text}).root;
 }
 
 }  // namespace rumika::play

@@ -5,10 +5,6 @@ namespace {
 
 using Showing = VideoAds::Showing;
 
-LastTumoBoard& board(Table& game) {
-  return game.screens.lasttumodis.lasttumo3;
-}
-
 void toLastDrawWith(Table& game, int chances) {
   getReady(game);
   game.root.tumochancecount = game.root.ketteitumochancecount = chances;
@@ -19,12 +15,12 @@ void acceptVideo(Table& game) {
   game.platform.videoAds.onLoad(VideoAds::Load::success);
   toLastDrawWith(game, 1);
   turnCandidate(game, Luck::miss);
-  game.tapWhenReady(board(game).dougadis.yesbtn);
+  game.tapWhenReady(lastDrawBoard(game).dougadis.yesbtn);
   EXPECT_THAT(game.platform.videoAds.shown, testing::ElementsAre(AdKind::rewardedVideo));
 }
 
 bool hasFailed(Table& game) {
-  return !board(game).damedis.isAt(1);
+  return !lastDrawBoard(game).damedis.isAt(1);
 }
 
 TEST(LastDraw, GrantsChancesByTheWaitsAndTheirCopiesOnTheStage) {
@@ -94,7 +90,7 @@ TEST(VideoOffer, PaysBothRewardsUntilTheNextTapAndIsMadeOnce) {
   EXPECT_FALSE(hasFailed(game));
 
   game.root.TOUHItumo6paiarray = {};
-  auto& candidates = board(game).pais.p;
+  auto& candidates = lastDrawBoard(game).pais.p;
   game.tap(candidates[candidates[7].isFaceDown() ? 7 : 6]);
   service.onDisplay(Showing::clicked);
   EXPECT_EQ(game.root.tumochancecount, 6);

@@ -135,7 +135,7 @@ TEST(Leaving, AtLevelZeroRaisesTheLevelBeforeTheMainPageSeesItAndShowsNoAdvert) 
 
   expectQuietMainPage(game);
   EXPECT_EQ(std::pair(game.root.ruaLV, game.root.EXPcount), std::pair(1, 1));
-  EXPECT_EQ(savedProgress(game).ruaLV, 1);
+  EXPECT_EQ(game.savedProgress().ruaLV, 1);
   EXPECT_THAT(game.platform.videoAds.shown, IsEmpty());
 }
 

@@ -9,8 +9,7 @@ using Skill = EnemySkillKind;
 /// Plays a turn whose discard is the third of its kind in a row, and so brings a skill for `turns` turns.
 void sufferSkill(BattleTable& game, int gauge, bool paid, int turns) {
   rig(game, {.discard = "55m", .quotas = {1, 1, 1, 4, 4, 2}});
-  pick(game, "1z");
-  opponentDiscards(game, "5m");
+  pickAgainst(game, "1z", "5m");
   game.root.tekiSKILLP = gauge;
   game.root.mekakushiLINE = 2;
   game.platform.random.queueRolls(2, {1});
@@ -76,8 +75,7 @@ TEST(SkillLottery, ScoresTheThreeNewestDiscards) {
 TEST(SkillLottery, FiresOnARollUpToTheScore) {
   for (const auto& [roll, fires] : {std::pair{40, true}, {41, false}}) {
     auto game = waitingToDraw({.discard = "5m", .quotas = {1, 4, 4, 4}});
-    pick(game, "1z");
-    opponentDiscards(game, "5m");
+    pickAgainst(game, "1z", "5m");
     game.platform.random.queueRolls(100, {roll});
     toDraw(game);
     EXPECT_EQ(game.timesHeard(SoundCue::cutIn), fires);

@@ -1,4 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <numeric>
+
+#include "tools/play/battle_steps.hpp"
+#include "tools/play/tiles.hpp"
 
 namespace rumika::play {
 namespace {

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <numeric>
 
 #include "content/timelines/battle_layout.hpp"
+#include "tools/play/battle_steps.hpp"
 #include "tools/play/tutorial_steps.hpp"
 
 namespace rumika::play {

@@ -156,7 +156,7 @@ TEST_F(Rewards, ForTheMenusVideoAreTwoCapsulesSavedAndShown) {
     game.platform.random = ScriptedRandom();
     game.platform.random.queueRolls(100, {rolls[0], rolls[1], rolls[2]});
     game.platform.bannerAds.onRewardReceived();
-    EXPECT_THAT(savedProgress(game).haveGACHAarray, ElementsAre(pair / 10, pair % 10, 0, 0));
+    EXPECT_THAT(game.savedProgress().haveGACHAarray, ElementsAre(pair / 10, pair % 10, 0, 0));
   }
   EXPECT_TRUE(game.screens.OP.menubasic.mainPage.gtya[1].isAt(2));
 }

@@ -8,10 +8,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-ProgressRecord progressOf(const Table& game) {
-  return game.root;
-}
-
 TEST(SaveRecord, EveryValueSurvivesARestart) {
   const ProgressRecord progress{42,          123456,    77,     2300,   4100,   9,       {1, 2, 3},
                                 {{4, 0, 5}}, {3, 2, 1}, {0, 6}, {7, 8}, {9, 1}, {16, 9}, {3, 1}};
@@ -20,7 +16,7 @@ TEST(SaveRecord, EveryValueSurvivesARestart) {
   first.root.savefunc();
 
   const Table second({.save = first.platform.storage.text});
-  EXPECT_EQ(progressOf(second), progress);
+  EXPECT_EQ(second.progress(), progress);
   EXPECT_THAT(second.platform.storage.keptAside, IsEmpty());
 }
 
@@ -33,7 +29,7 @@ TEST(SaveRecord, AValueThatPlayCannotProduceTakesItsDefault) {
                            "EXPcount = 99999999999", "ruamaxHP = 0", "ruamaxHP = 3100", "ruamaxHP = 1005",
                            "ruastartSKILLP = 1900", "ruastartSKILLP = 6100", "RUAALLskillselected = 4 -1",
                            "haveGACHAarray = 4 0 0 0 3", "wincountarray = -1"}) {
-    EXPECT_EQ(progressOf(Table({.save = saveWith(line)})), ProgressRecord{}) << line;
+    EXPECT_EQ(Table({.save = saveWith(line)}).progress(), ProgressRecord{}) << line;
   }
 }
 
@@ -47,7 +43,7 @@ TEST(SaveRecord, ADamagedStoreIsSetAsideAndWhatCanBeReadIsKept) {
   EXPECT_THAT(game.root.haveGACHAarray, ElementsAre(2, 1, 0, 0));
 
   const Table again({.save = game.platform.storage.text});
-  EXPECT_EQ(progressOf(again), progressOf(game));
+  EXPECT_EQ(again.progress(), game.progress());
   EXPECT_THAT(again.platform.storage.keptAside, IsEmpty());
 }
 

@@ -70,16 +70,14 @@ TEST(SpecialMoves, ForcedRonWaitsForTheFullHandAndNeedsItReady) {
   auto game = waitingToDraw({.hand = "123456789m11s", .quotas = {1, 1}});
   use(game, Move::forcedRon);
   playTurn(game, "2p", "1z");
-  pick(game, "3p");
-  opponentDiscards(game, "1z");
+  pickAgainst(game, "3p", "1z");
   EXPECT_THAT(game.root.tekisutepaipai[0], testing::AnyOf(21, 24));
   finishHand(game);
   EXPECT_FALSE(game.root.tumoronflug);
 
   use(game, Move::forcedRon);
   rig(game, {nearlyReady});
-  pick(game, "9p");
-  opponentDiscards(game, "1z");
+  pickAgainst(game, "9p", "1z");
   EXPECT_EQ(game.root.tekisutepaipai[0], tile::east);
   EXPECT_EQ(game.root.RUAskillset[Move::forcedRon], 0);
 }

@@ -56,8 +56,7 @@ TEST(Turn, AutoDrawsAtOnceUnlessACallIsOnOffer) {
   playTurn(game, "1z", "5m");
   EXPECT_TRUE(game.view.ponbtn.isOn());
 
-  pick(game, "2z");
-  opponentDiscards(game, "9s");
+  pickAgainst(game, "2z", "9s");
   game.tickUntil([&] { return game.root.swait; });
   EXPECT_EQ(game.root.selectablecount, 3);
 }

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "tools/play/battle_steps.hpp"
+#include "tools/play/tiles.hpp"
 
 namespace rumika::play {
 namespace {

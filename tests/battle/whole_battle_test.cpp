@@ -36,7 +36,7 @@ TEST(WholeBattle, IsWonByTsumoAndPaidAndSavedBeforeTheResultIsLeft) {
   EXPECT_TRUE(game.root.tumoronflug);
   EXPECT_EQ(game.root.tekiHP, 0);
   EXPECT_TRUE(game.view.SDensyutu.SDrua.isAt("Vsign"));
-  const ProgressRecord saved = savedProgress(game);
+  const ProgressRecord saved = game.savedProgress();
   EXPECT_EQ(saved.wincountarray[0], 1);
   EXPECT_GT(saved.ZUKcount, 0);
   EXPECT_GT(saved.haveGACHAarray[0], 0);
@@ -76,7 +76,7 @@ TEST(WholeBattle, IsLostByTakingWhateverLiesInTheTopRow) {
   EXPECT_EQ(game.root.syoubukekka, BattleOutcome::lost);
   EXPECT_EQ(game.root.ruaHP, 0);
   EXPECT_EQ(game.root.rankBATTLE, 5);
-  EXPECT_EQ(savedProgress(game).losecountarray[3], 1);
+  EXPECT_EQ(game.savedProgress().losecountarray[3], 1);
 }
 
 TEST(WholeBattle, RepeatsOnlyTheDealersHandsAndIsDrawnWhenTheLastIsNotReady) {
@@ -105,15 +105,14 @@ TEST(WholeBattle, RepeatsOnlyTheDealersHandsAndIsDrawnWhenTheLastIsNotReady) {
   EXPECT_TRUE(showsResult(game));
   EXPECT_EQ(game.root.syoubukekka, BattleOutcome::drawn);
   EXPECT_EQ(game.root.taikyokukeikacount, 10);
-  EXPECT_EQ(savedProgress(game).BATTLEcountarray[3], 1);
+  EXPECT_EQ(game.savedProgress().BATTLEcountarray[3], 1);
 }
 
 TEST(WholeBattle, GoesOnAfterAPenaltyThatCostsOnlyTheGauge) {
   auto game = waitingToDraw({.hand = "123567m234p999s"});
   game.root.doranum.fill(parseTile("9s"));
   game.root.RUAskillset[PlayerSkillKind::doubleAttack] = 1;
-  pick(game, "5s");
-  opponentDiscards(game, "5s");
+  pickAgainst(game, "5s", "5s");
   finishHand(game);
 
   EXPECT_EQ(game.root.ruaSKILLP, 0);
@@ -127,8 +126,7 @@ TEST(WholeBattle, GoesOnAfterAPenaltyThatCostsOnlyTheGauge) {
 
 TEST(WholeBattle, GoesOnAfterTheYakumanCutIn) {
   auto game = waitingToDraw({.hand = "19m19p19s123456z"});
-  pick(game, "7z");
-  opponentDiscards(game, "5m");
+  pickAgainst(game, "7z", "5m");
   toLastDraw(game);
   EXPECT_EQ(std::count(game.root.TOUHItumo6paiarray.begin(), game.root.TOUHItumo6paiarray.end(), 1), 7);
   finishHand(game);

@@ -9,8 +9,7 @@ using testing::ElementsAre;
 
 /// A game on the first frame of a battle's opening.
 struct Opening : Table {
-  explicit Opening(OpponentId opponent = OpponentId::yumcha)
-      : Table({.save = saveWith("ruaLV = 50\nstoryclearcount = 16")}) {
+  explicit Opening(OpponentId opponent = OpponentId::yumcha) : Table({.save = saveWith(atProgress(50, 16))}) {
     play::toMainPage(*this);
     play::startFreeBattle(*this, opponent);
     platform.speaker.sounds.clear();

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "tools/play/battle_steps.hpp"
 
 namespace rumika::play {
 namespace {

@@ -75,8 +75,7 @@ OpponentModel& opponent(BattleTable& game) {
 /// Completes a hand that waits on 5s, after which the opponent discards `discard`.
 void becomeReady(BattleTable& game, std::string_view discard) {
   rig(game, {.hand = "234m567m234p678p"});
-  pick(game, "5s");
-  opponentDiscards(game, discard);
+  pickAgainst(game, "5s", discard);
 }
 
 TEST(Puppets, EveryPickPowersTheHeroineUpAfresh) {
@@ -162,8 +161,7 @@ TEST(Puppets, AFailedLastDrawEndsInAStalemateAndANewStance) {
 
 TEST(Puppets, ThePenaltyEmptiesTheGaugeAndDealsNoDamage) {
   auto game = waitingToDraw({.hand = "123m567m234p789p"});
-  pick(game, "9s");
-  opponentDiscards(game, "9s");
+  pickAgainst(game, "9s", "9s");
   Stopwatch watch(game, heroine(game), "chombo");
   game.root.ruaSKILLP = 50;
   EXPECT_THAT(watch.noteChange("gauge", game.root.ruaSKILLP).noteChange("damage", game.root.tekiHP).run(),

@@ -25,7 +25,7 @@ std::pair<int, int> skipOnEveryFrame(const BattleSetup& setup, const Approach& a
     frames = {show.currentFrame() - wait, show.currentFrame()};
 
     SCOPED_TRACE(testing::Message() << "skipped on frame " << frames.second);
-    const Point place = *game.placeOf(control);
+    const Point place = game.reach(control);
     game.tap(place);
     EXPECT_TRUE(show.isAt("stoppoint"));
     EXPECT_FALSE(game.canTouch(control));

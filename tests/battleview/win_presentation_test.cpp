@@ -89,7 +89,7 @@ TEST(WinPresentation, SharingLeavesItWaitingAndOkAttacksOnce) {
   EXPECT_TRUE(game.scene.tumorondis.isAt(2));
   EXPECT_EQ(game.scene.lastpaidis.pai.shownTile(), parseTile("8s"));
 
-  const Point ok = *game.placeOf(game.scene.okbtn);
+  const Point ok = game.reach(game.scene.okbtn);
   game.tap(ok);
   game.tap(ok);
   play::finishHand(game);
@@ -113,8 +113,7 @@ void makeClosedKan(play::BattleTable& game) {
 
 /// Picks the last tile, and wins on the same from the opponent.
 AgariShutterScene& winOnPair(play::BattleTable& game, std::string_view tile, bool riichi) {
-  play::pick(game, tile);
-  play::opponentDiscards(game, tile);
+  play::pickAgainst(game, tile, tile);
   game.root.reachkaketa = riichi;
   play::toWinPresentation(game);
   return game.screens.shutterensyutu;

@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "content/text/tips.hpp"
 #include "content/timelines/battle_layout.hpp"
 #include "platform/display/text.hpp"
+#include "tools/play/battle_steps.hpp"
+#include "tools/play/tiles.hpp"
 
 namespace rumika::play {
 namespace {

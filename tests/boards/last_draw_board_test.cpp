@@ -15,10 +15,7 @@ using Hint = LastPickPaiDisplay::Hint;
 /// A hand that is about to wait on the 1 and the 4 of characters.
 class ReadyHand : public testing::Test {
  protected:
-  void completeAgainst(std::string_view discard) {
-    pick(game, "3m");
-    opponentDiscards(game, discard);
-  }
+  void completeAgainst(std::string_view discard) { pickAgainst(game, "3m", discard); }
 
   void openBoard() {
     completeAgainst("7z");

@@ -35,7 +35,7 @@ class Stage : public testing::Test {
     return cells;
   }
 
-  int tilesOnShow(TileCode code) const {
+  std::ptrdiff_t tilesOnShow(TileCode code) const {
     return std::count_if(grid.p.begin(), grid.p.end(), [&](const PaiCellDisplay& cell) {
       return cell.pai.p5.isVisible() && cell.pai.shownTile() == code;
     });

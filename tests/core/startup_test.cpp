@@ -28,7 +28,7 @@ TEST(Startup, GoesOnWithoutTheBannerService) {
 }
 
 TEST(Startup, OnlyTheBackKeyQuits) {
-  const Table game;
+  Table game;  // NOLINT(*-const-correctness): the keys change it.
   game.platform.phone.onKeyDown(Key::other);
   EXPECT_FALSE(game.platform.phone.hasQuit);
   game.platform.phone.onKeyDown(Key::back);

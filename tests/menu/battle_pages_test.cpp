@@ -88,7 +88,7 @@ TEST(Episodes, StartAtTheirThresholdsAndOnlyAnEpilogueCountsAsClearedAtOnce) {
     EXPECT_FALSE(game.root.storypart.isAt(1));
     EXPECT_EQ(game.root.storyselected, stage.number);
     EXPECT_EQ(numberOf(game.root.taisenTEKI), stage.chapter());
-    EXPECT_EQ(game.saved().storyclearcount, stage.number % 4 == 0 ? stage.number : stage.number - 1);
+    EXPECT_EQ(game.savedProgress().storyclearcount, stage.number % 4 == 0 ? stage.number : stage.number - 1);
   }
 }
 
@@ -120,7 +120,7 @@ TEST(Episodes, AnEpilogueSeenAgainTakesNoProgressBack) {
   const EpisodeButton& button = stages[3].turnTo(game);
   EXPECT_TRUE(button.clearmark.isAt(2));
   game.tap(button);
-  EXPECT_EQ(game.saved().storyclearcount, 9);
+  EXPECT_EQ(game.savedProgress().storyclearcount, 9);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(Gacha, OpensTheFirstCapsuleShowsItsPrizeAndSavesOnLeavingAtAnyLevel) {
         ElementsAre(10, 5, 3, 4000, 460));
 
     game.tap(gacha.Ebtn);
-    const ProgressRecord saved = game.saved();
+    const ProgressRecord saved = game.savedProgress();
     EXPECT_THAT(saved.haveGACHAarray, ElementsAre(1, 2, 2, 0));
     EXPECT_THAT((std::array{saved.PAIcomparray[9], saved.RUAALLskillcount[PlayerSkillKind::forcedRon],
                             saved.ZUKcount, saved.ruaLV}),
@@ -58,14 +58,14 @@ TEST(Gacha, WithoutACapsuleGrantsNothingAndShowsNoEarlierPrize) {
   const GachaPanel& gacha = game.main.gachagamen;
   openCapsule(game);
   game.tap(gacha.Ebtn);
-  const ProgressRecord before = game.saved();
+  const ProgressRecord before = game.savedProgress();
 
   openCapsule(game);
   EXPECT_FALSE(gacha.gatyaTAP.prize.p5.isVisible());
   EXPECT_FALSE(gacha.gatyaTAP.prize.ruaskill.isVisible());
   game.tap(gacha.Ebtn);
   EXPECT_TRUE(game.canTouch(game.main.Abtn));
-  EXPECT_TRUE(game.saved() == before);
+  EXPECT_TRUE(game.savedProgress() == before);
 }
 
 /// Rolls that each just fail `thresholds`, but for that of row `taken`, which just passes.

@@ -126,7 +126,7 @@ TEST(MainPage, LinksToTheProductPageInSilence) {
 // Any press ends an epilogue, so the finger may lift just where the first capsule slot is about to be.
 TEST(MainPage, TakesNoReleaseFromTheTapThatLedToIt) {
   MenuTable game(atProgress(10, 3));
-  const Point slot = *game.placeOf(game.main.gtya[0]);
+  const Point slot = game.reach(game.main.gtya[0]);
   startEpisode(game, 1, 4);
   game.tickUntil([&] {
     game.finger.down(slot);

@@ -10,9 +10,6 @@ namespace rumika::play {
 struct MenuTable : Table {
   explicit MenuTable(const std::string& saved = "") : Table({.save = saveWith(saved)}) { toMainPage(*this); }
 
-  /// What the next start would find.
-  ProgressRecord saved() const { return Table({.save = platform.storage.text}).root; }
-
   /// Taps a control, and returns the effects that sounded at once.
   std::vector<SoundCue> soundsOfTap(Clip& control) {
     platform.speaker.sounds.clear();
@@ -25,10 +22,6 @@ struct MenuTable : Table {
   MenuBasicPanel& menu = root.OP.menubasic;
   MainPage& main = menu.mainPage;
 };
-
-inline std::string atProgress(int level, int stagesCleared) {
-  return "ruaLV = " + std::to_string(level) + "\nstoryclearcount = " + std::to_string(stagesCleared);
-}
 
 /// From the main page, opens the first capsule and stays on what it held.
 inline void openCapsule(Table& game) {

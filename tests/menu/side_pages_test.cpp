@@ -24,7 +24,7 @@ TEST(SkillSetup, MarksOneCandidateASlotAndSavesOnTheWayBack) {
   EXPECT_TRUE(third[3].ssw.isAt(3));
   game.tap(page.sb[0].ruakill[0]);
   follow(game, page.Mbackbtn);
-  EXPECT_THAT(game.saved().RUAALLskillselected, ElementsAre(3, 0, 1, 0));
+  EXPECT_THAT(game.savedProgress().RUAALLskillselected, ElementsAre(3, 0, 1, 0));
 }
 
 TEST(Shop, SellsOnlyToAPurseAboveThePriceAndSavesAtOnce) {
@@ -36,7 +36,7 @@ TEST(Shop, SellsOnlyToAPurseAboveThePriceAndSavesAtOnce) {
   EXPECT_THAT((std::array{shop.HPdis.shown(), shop.costHPdis.shown(), shop.costSKILLdis.shown(),
                           shop.ZUKdis.shown()}),
               ElementsAre(1100, 2200, 2000, 2000));
-  const ProgressRecord saved = game.saved();
+  const ProgressRecord saved = game.savedProgress();
   EXPECT_THAT((std::array{saved.ruamaxHP, saved.ruastartSKILLP, saved.ZUKcount}),
               ElementsAre(1100, 2000, 2000));
 }

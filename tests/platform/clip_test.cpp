@@ -17,7 +17,7 @@ TEST(Clip, AMoveEntersTheChildrenBeforeItRunsTheFramesAction) {
   Diary diary;
   child.on(1, diary.note("child"));
   root.on(2, diary.note("root"));
-  const Display display(root);
+  Display display(root);  // NOLINT(*-const-correctness): the clips change it.
 
   root.stopAt("open");
   EXPECT_THAT(diary, ElementsAre("child", "root"));
@@ -126,7 +126,7 @@ TEST(Clip, AFirstActionCanMoveASiblingThatEntersWithIt) {
   early.on(1, [&] { late.stopAt(4); });
   late.on(1, diary.note("first"));
   late.on(4, diary.note("fourth"));
-  const Display display(root);
+  Display display(root);  // NOLINT(*-const-correctness): the clips change it.
 
   EXPECT_THAT(diary, ElementsAre("first", "fourth"));
   EXPECT_EQ(late.currentFrame(), 4);

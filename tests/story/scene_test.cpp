@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/screens.hpp"
+#include "app/screens.hpp"  // IWYU pragma: keep
 #include "platform/utf8.hpp"
 #include "tools/play/story_steps.hpp"
 

@@ -44,7 +44,7 @@ TEST(Tutorial, TakesANewPlayerWhoOnlyCopiesTheHandToLevelOne) {
   EXPECT_TRUE(game.root.agattaflug);
   EXPECT_FALSE(game.root.chomboflug);
   EXPECT_TRUE(game.root.OP.menubasic.isAt(MenuPage::main));
-  EXPECT_EQ(Table({.save = game.platform.storage.text}).root.ruaLV, 1);
+  EXPECT_EQ(game.savedProgress().ruaLV, 1);
 }
 
 TEST(Tutorial, AddsTheSpecialMoveLessonFromLevelTwo) {
@@ -82,7 +82,7 @@ TEST(Tutorial, PicturesATileThatReallyWinsTheHand) {
 
 TEST(Tutorial, TurnsOnePageForOneTapWhicheverWayItIsRead) {
   auto game = tutorial();
-  TutorialHintDisplay& pages = game.screens.tutorialdis;
+  const TutorialHintDisplay& pages = game.screens.tutorialdis;
   std::vector<int> seen;
   for (const char way : std::string_view("><>>>><<>>>")) {
     game.tap(way == '>' ? pages.NEXTbtn[0] : pages.BACKbtn[0]);
@@ -93,7 +93,7 @@ TEST(Tutorial, TurnsOnePageForOneTapWhicheverWayItIsRead) {
 
 TEST(Tutorial, HoldsTheDrawBackAroundThePon) {
   auto game = tutorial();
-  TutorialHintDisplay& pages = game.screens.tutorialdis;
+  const TutorialHintDisplay& pages = game.screens.tutorialdis;
   readUpTo(game, "s3");
   for (int press = 0; press < 2; ++press) {
     game.tap(game.view.tumobtn);

@@ -46,6 +46,7 @@ std::vector<GalleryScene>& galleryScenes();
 
 }  // namespace rumika
 
+// NOLINTBEGIN(*-use-anonymous-namespace): the body follows the macro, which so cannot close a namespace.
 /// Defines a scene, in any file of tools/gallery/scenes. Its body has `gallery` to hand:
 ///
 ///     GALLERY_SCENE(intro) {
@@ -56,3 +57,4 @@ std::vector<GalleryScene>& galleryScenes();
   static void name##Scene(::rumika::Gallery& gallery);                                                \
   static const bool name##Listed = (::rumika::galleryScenes().push_back({#name, name##Scene}), true); \
   static void name##Scene(::rumika::Gallery& gallery)
+// NOLINTEND(*-use-anonymous-namespace)

@@ -13,10 +13,6 @@ StageGridBoard& stageGrid(Table& game) {
   return game.screens.paistage.ps.pais;
 }
 
-LastTumoBoard& lastDrawBoard(Table& game) {
-  return game.screens.lasttumodis.lasttumo3;
-}
-
 bool drawIsLit(Table& game) {
   const BattleControlPanel& view = game.screens.battleview;
   return view.tumobtn.isOn() && view.mojiensyutu.isAt(1) && view.ougihatudoudis.isAt(1);
@@ -91,11 +87,16 @@ void opponentDiscards(Table& game, std::string_view discard) {
   if (root.tempaiflag) root.lastTUMOsetfunc();
 }
 
+void pickAgainst(Table& game, std::string_view tiles, std::string_view discard) {
+  pick(game, tiles);
+  opponentDiscards(game, discard);
+}
+
 void useSpecialMove(Table& game, PlayerSkillKind kind) {
   GameRoot& root = game.root;
   BattleControlPanel& view = game.screens.battleview;
   for (int slot = 0; slot < view.OUGIswindow.ruakill.size(); ++slot) {
-    for (int choice = 0; choice < static_cast<int>(skillSlots[slot].candidates.size()); ++choice) {
+    for (int choice = 0; choice < std::ssize(skillSlots[slot].candidates); ++choice) {
       if (skillSlots[slot].candidates[choice].kind != kind) continue;
       root.RUAALLskillselected[slot] = choice;
       ++root.RUAALLskillcount[kind];
@@ -107,6 +108,10 @@ void useSpecialMove(Table& game, PlayerSkillKind kind) {
       return;
     }
   }
+}
+
+LastTumoBoard& lastDrawBoard(Table& game) {
+  return game.screens.lasttumodis.lasttumo3;
 }
 
 void toLastDraw(Table& game) {
@@ -185,7 +190,7 @@ void rig(Table& game, const Rig& hand) {
 
 BattleTable::BattleTable(const BattleSetup& setup)
     : Table({.seed = setup.seed,
-             .save = saveWith("ruaLV = " + std::to_string(setup.level) + "\nstoryclearcount = 12"),
+             .save = saveWith(atProgress(setup.level, 12)),
              .language = std::string(setup.language)}) {
   toMainPage(*this);
   startFreeBattle(*this, setup.opponent);

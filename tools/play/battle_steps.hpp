@@ -32,9 +32,14 @@ void pick(Table& game, std::string_view tiles = {});
 /// last pass. Call it after `pick`; it returns when the tile has been discarded.
 void opponentDiscards(Table& game, std::string_view discard);
 
+/// Picks `tiles`, and has the opponent answer with `discard`.
+void pickAgainst(Table& game, std::string_view tiles, std::string_view discard);
+
 /// Opens the special-move window and takes `kind`, for which it gives the heroine a use, a slot and a full
 /// gauge. Returns as the activation banner starts.
 void useSpecialMove(Table& game, PlayerSkillKind kind);
+
+LastTumoBoard& lastDrawBoard(Table& game);
 
 /// Lets a ready hand without a ron run on until the last-draw board takes a tap.
 void toLastDraw(Table& game);

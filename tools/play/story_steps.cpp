@@ -5,7 +5,7 @@
 namespace rumika::play {
 
 TableSetup storyCleared() {
-  return {.save = saveWith("ruaLV = 70\nstoryclearcount = 16")};
+  return {.save = saveWith(atProgress(70, 16))};
 }
 
 StoryScene& openScene(Table& table, int stage) {

@@ -25,6 +25,10 @@ std::string saveWith(std::string_view lines) {
   return std::string("savedflag = 1\n").append(lines).append("\n");
 }
 
+std::string atProgress(int level, int stagesCleared) {
+  return "ruaLV = " + std::to_string(level) + "\nstoryclearcount = " + std::to_string(stagesCleared);
+}
+
 Table::Table(const TableSetup& setup) : platform(platformFor(setup)) {}
 
 void Table::tick(int ticks) {
@@ -97,6 +101,10 @@ void Table::tapWhenReady(Clip& control) {
   constexpr int patience = 5000;
   for (int ticks = 0; ticks < patience && !canTouch(control); ++ticks) tick();
   tap(control);
+}
+
+ProgressRecord Table::savedProgress() const {
+  return Table({.save = platform.storage.text}).progress();
 }
 
 int Table::timesHeard(SoundCue cue) const {

@@ -21,6 +21,9 @@ struct TableSetup {
 /// A save store that holds these lines, such as "ruaLV = 12\nZUKcount = 5000".
 std::string saveWith(std::string_view lines);
 
+/// The lines of a save at this level, with so many story stages cleared.
+std::string atProgress(int level, int stagesCleared);
+
 enum class FingerMove { down, move, up };
 
 /// The real game on the headless back end, played by touches. What cannot be done, such as tapping a
@@ -42,6 +45,8 @@ class Table {
 
   /// A place where a finger would land on `control` or a part of it.
   std::optional<Point> placeOf(const Clip& control);
+  /// The same, for a control that must be within reach.
+  Point reach(const Clip& control);
   /// Whether a finger can reach it, and it has a handler for a touch.
   bool canTouch(Clip& control);
 
@@ -57,14 +62,16 @@ class Table {
   /// Hears of each move that the operations above make, just before it is made.
   std::function<void(FingerMove, Point)> onTouch;
 
+  const ProgressRecord& progress() const { return root; }
+  /// What the next start would find in the save store.
+  ProgressRecord savedProgress() const;
+
   /// How often the effect has sounded.
   int timesHeard(SoundCue cue) const;
 
   DrawList picture() const;
 
  private:
-  Point reach(const Clip& control);
-
   Point fingerPlace_;
 };
 

@@ -1,5 +1,7 @@
 #include "tools/play/tutorial_steps.hpp"
 
+#include "tools/play/battle_steps.hpp"
+
 namespace rumika::play {
 namespace {
 
@@ -10,7 +12,7 @@ void trace(Table& game, const std::vector<Point>& path) {
 }
 
 void playLastDraw(Table& game) {
-  LastTumoBoard& board = game.screens.lasttumodis.lasttumo3;
+  LastTumoBoard& board = lastDrawBoard(game);
   if (!board.isPresent()) return;
   if (game.canTouch(board.AGARIENSYUTU.skbtn)) return game.tap(board.AGARIENSYUTU.skbtn);
   if (game.root.swait) return;

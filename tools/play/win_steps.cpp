@@ -7,8 +7,7 @@ namespace {
 
 void completeHand(Table& game, std::string_view hand, std::string_view lastPick, std::string_view discard) {
   rig(game, {.hand = hand});
-  pick(game, lastPick);
-  opponentDiscards(game, discard);
+  pickAgainst(game, lastPick, discard);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void Handset::restart() {
 void Handset::start(const char* why) {
   note(why);
   setup_.seed = seeds_.roll(std::numeric_limits<int>::max());
-  table_.emplace(setup_);
+  table_ = std::make_unique<Table>(setup_);
 }
 
 void Handset::tick(int ticks) {
@@ -82,7 +82,7 @@ void Handset::tap(Point place) {
 
 bool Handset::tap(Clip& control) {
   if (!control.isVisible() || !table_->canTouch(control)) return false;
-  tap(*table_->placeOf(control));
+  tap(table_->reach(control));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "app/screens.hpp"
@@ -66,7 +67,7 @@ class Handset {
 
   SeededRandom seeds_;
   TableSetup setup_;
-  std::optional<Table> table_;
+  std::unique_ptr<Table> table_;
   SaveWatch saveWatch_;
   Tally tally_;
   Point finger_;

@@ -27,7 +27,7 @@ constexpr const char* usage =
     "       rumika_sim saves    [--seed N] [--count C]\n";
 
 struct Mode {
-  std::string_view name;
+  const char* name;
   std::string_view option;
   std::int64_t usual;
   std::string (*run)(Handset&, std::uint64_t seed, std::int64_t amount);
@@ -60,9 +60,10 @@ std::optional<Request> parse(std::span<char*> words) {
   return request.amount > 0 ? std::optional(request) : std::nullopt;
 }
 
-// For the signal handler, which is given nothing.
+// NOLINTBEGIN(*-non-const-global-variables): they are for the signal handler, which is given nothing.
 const Handset* runningPhone = nullptr;
 std::int64_t runningSeed = 0;
+// NOLINTEND(*-non-const-global-variables)
 
 void printFailure(const char* problem) {
   std::fprintf(stderr, "FAILED with seed %" PRId64 ": %s\n", runningSeed, problem);
@@ -82,7 +83,7 @@ int run(const Request& request) {
     std::signal(signal, onSignal);
   try {
     const std::string figures = request.mode->run(*phone, request.seed, request.amount);
-    std::printf("%s seed=%" PRId64 " %s\n", request.mode->name.data(), request.seed, figures.c_str());
+    std::printf("%s seed=%" PRId64 " %s\n", request.mode->name, request.seed, figures.c_str());
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     printFailure(failure.what());

@@ -9,7 +9,7 @@ using headless::Platform;
 
 template <typename Handler, typename... Arguments>
 void report(const Handler& handler, Arguments&&... arguments) {
-  if (handler) handler(arguments...);
+  if (handler) handler(std::forward<Arguments>(arguments)...);
 }
 
 void navigate(Platform& device, std::string_view location) {
@@ -77,8 +77,8 @@ Point Mischief::somePlace() {
     if (!(isTile && avoidsTiles) && (mayLeave || owner != &screens.battleview.backbtn)) areas.push_back(area);
   }
   constexpr Rect beyondScreen{-40, -40, screenArea.width + 80, screenArea.height + 80};
-  const Rect area =
-      areas.empty() || random_.oneIn(12) ? beyondScreen : areas[random_.index(std::ssize(areas))];
+  const Rect area = areas.empty() || random_.oneIn(12) ? beyondScreen
+                                                       : areas[random_.index(static_cast<int>(areas.size()))];
   return {area.x + area.width * static_cast<float>(random_.next()),
           area.y + area.height * static_cast<float>(random_.next())};
 }

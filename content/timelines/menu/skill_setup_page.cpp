@@ -18,10 +18,9 @@ Timeline gaugeLamp() {
   for (int flames = 1; flames <= 4; ++flames) {
     const Layer& lamp = t.group().onFrame(flames + 1);
     for (int flame = 0; flame < 4; ++flame) {
-      Layer& light = t.picture("common/icons/skill")
-                         .in(lamp)
-                         .at(-15 + 30 * (flame % 2), -2 - 28 * (flame / 2))
-                         .scaled(0.5F);
+      const int row = flame / 2;
+      Layer& light =
+          t.picture("common/icons/skill").in(lamp).at(-15 + 30 * (flame % 2), -2 - 28 * row).scaled(0.5F);
       if (flame < flames) {
         light.sway(Channel::stretchY, 0.94F, 1.08F, 50, 13 * flame);
       } else {

@@ -25,6 +25,8 @@ class FullDisk {
     const rlimit tight{bytes, usual_.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tight);
   }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
   ~FullDisk() {
     setrlimit(RLIMIT_FSIZE, &usual_);
     std::signal(SIGXFSZ, onSignal_);

@@ -49,8 +49,9 @@ GALLERY_SCENE(battleBusy) {
   gallery.shoot("battle-busy", game, 2);
 
   RoundInfoPanel& info = game.view.windows.naiyou;
-  for (Clip* lamp : std::initializer_list<Clip*>{&game.view.tekiskill[0], &game.view.tekiskill[1],
-                                                 &game.view.tekiskill[2], &info.stbtn1, &info.stbtn2}) {
+  for (const Clip* lamp :
+       std::initializer_list<const Clip*>{&game.view.tekiskill[0], &game.view.tekiskill[1],
+                                          &game.view.tekiskill[2], &info.stbtn1, &info.stbtn2}) {
     game.press(*lamp);
     game.tick(20);
     gallery.addCell(game);

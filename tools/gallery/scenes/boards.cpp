@@ -16,12 +16,6 @@ void chain(BattleTable& game, std::initializer_list<int> cells) {
   }
 }
 
-/// Completes `readyHand`, which then waits on the 1 and the 4 of characters.
-void becomeReady(BattleTable& game, std::string_view discard) {
-  pick(game, "3m");
-  opponentDiscards(game, discard);
-}
-
 void layMelds(BattleTable& game, const std::array<MeldKind, meldSlotCount>& kinds) {
   GameRoot& root = game.root;
   root.furostarray = kinds;
@@ -97,7 +91,7 @@ GALLERY_SCENE(boardsRiichi) {
 
 GALLERY_SCENE(boardsRon) {
   auto game = waitingToDraw({.hand = readyHand});
-  becomeReady(game, "4m");
+  pickAgainst(game, "3m", "4m");
   game.tickUntil([&] { return game.screens.ronactdis.isPlaying(); });
   gallery.strip("boards-ron-run", game, 9, 3);
   game.tick(30);
@@ -108,7 +102,7 @@ GALLERY_SCENE(boardsTsumo) {
   auto game = waitingToDraw({.hand = readyHand});
   LastTumoScene& scene = game.screens.lasttumodis;
   game.root.RUAskillset[PlayerSkillKind::lastDrawHint] = 1;
-  becomeReady(game, "7z");
+  pickAgainst(game, "3m", "7z");
   game.tickUntil([&] { return scene.isAt("s2"); });
   gallery.strip("boards-last-draw-intro", game, 12, 18);
   turnCandidate(game, Luck::miss);
@@ -124,8 +118,8 @@ GALLERY_SCENE(boardsTsumo) {
 
 GALLERY_SCENE(boardsFailure) {
   auto game = waitingToDraw({.hand = readyHand});
-  LastTumoBoard& board = game.screens.lasttumodis.lasttumo3;
-  becomeReady(game, "7z");
+  const LastTumoBoard& board = lastDrawBoard(game);
+  pickAgainst(game, "3m", "7z");
   toLastDraw(game);
   game.root.videoadok = true;
   game.root.tumochancecount = 1;

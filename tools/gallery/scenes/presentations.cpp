@@ -15,7 +15,7 @@ void shootWin(Gallery& gallery, std::string_view name, Table& game) {
 
 GALLERY_SCENE(battleOpening) {
   for (int opponent = 0; opponent <= numberOf(OpponentId::ramow); ++opponent) {
-    Table game({.save = saveWith("ruaLV = 50\nstoryclearcount = 16")});
+    Table game({.save = saveWith(atProgress(50, 16))});
     play::toMainPage(game);
     play::startFreeBattle(game, static_cast<OpponentId>(opponent));
     game.tick(84);
@@ -73,8 +73,7 @@ GALLERY_SCENE(winByTsumoWithMeld) {
   auto game = play::waitingToDraw({.hand = "77z234m678p45s9s", .discard = "7z"});
   game.tapWhenReady(game.view.ponbtn);
   play::toDraw(game);
-  play::pick(game, "9s");
-  play::opponentDiscards(game, "1z");
+  play::pickAgainst(game, "9s", "1z");
   shootWin(gallery, "win-tsumo", game);
 }
 
@@ -85,8 +84,7 @@ GALLERY_SCENE(winWithKansAndUraDora) {
     game.tap(game.view.textpannel.pai[0]);
   }
   for (const char* tile : {"6m", "7m", "8m", "9p"}) {
-    play::pick(game, tile);
-    play::opponentDiscards(game, "9p");
+    play::pickAgainst(game, tile, "9p");
   }
   game.root.doranum = {1, 5, 9, 11, 2, 15, 19, 21};
   game.root.reachkaketa = true;

@@ -1,4 +1,3 @@
-#include "app/screens.hpp"
 #include "content/timelines/common/grounds.hpp"
 #include "tools/gallery/gallery.hpp"
 #include "tools/play/story_steps.hpp"
@@ -15,7 +14,7 @@ GALLERY_SCENE(intro) {
 GALLERY_SCENE(storyScenes) {
   for (int stage = 1; stage <= texts::storyStageCount; ++stage) {
     Table game(play::storyCleared());
-    StoryScene& scene = play::openScene(game, stage);
+    const StoryScene& scene = play::openScene(game, stage);
     const int last = scene.timeline().length() - 1;
     for (int frame = 1; frame <= last; ++frame) {
       game.tick(110);

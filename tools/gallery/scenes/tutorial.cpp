@@ -38,7 +38,7 @@ GALLERY_SCENE(tutorialHand) {
   const TutorialGuide& guide = game.screens.tutorialdis.guide;
   std::set<timelines::Gesture> seen{timelines::Gesture::none};
   followTutorialUntil(game, [&] {
-    while (Button* next = nextButton(game)) game.tap(*next);
+    while (const Button* next = nextButton(game)) game.tap(*next);
     if (seen.insert(guide.gesture()).second) {
       game.tick(64);
       gallery.addCell(game);
