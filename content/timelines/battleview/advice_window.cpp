@@ -79,7 +79,7 @@ const Layer& addChooser(Timeline& t, int frame, std::string_view title, std::str
   t.fill({handCorner.x, handCorner.y, gameArea.width, gameArea.height}, palette::ink).in(shade);
   const Layer& window =
       t.group().onFrame(frame).at(480, 290).zoom({{1, 0.85}, {10, 1, Ease::back}}, Clock::entry);
-  t.panel("common/panels/wood", {-330, -104, 660, 256}).in(window);
+  t.clip(woodenBoard({-330, -104, 660, 256})).in(window);
   t.picture(title).in(window).at(0, -100);
   t.clip(cancel, button(ButtonCaption::cancel)).in(window).at(0, 100);
   return window;

@@ -8,21 +8,15 @@
 namespace rumika::timelines {
 namespace {
 
-/// The tag has room for one word, so its two languages take turns.
 Timeline medallion(const std::string& icons, const std::string& tags) {
-  constexpr int turn = 200;
-  const auto shownInTurn = [](int phase) {
-    return Track{
-        Channel::alpha, Clock::loop, {{0, 0}, {10, 1}, {turn - 10, 1}, {turn, 0}, {2 * turn, 0}}, phase};
-  };
   Timeline t = Timeline::still(Timeline::pictureSet(icons).length());
   for (int frame = 1; frame <= t.length(); ++frame) {
     const std::string number = std::to_string(frame);
     if (atlas::findPicture(tags + "/ja" + number) == nullptr) continue;
     const Layer& skill = t.group().onFrame(frame);
     t.picture(icons + '/' + number).in(skill).at(-13, -12).scaled(0.64F);
-    t.picture(tags + "/ja" + number).in(skill).at(0, 17).animate(shownInTurn(0));
-    t.picture(tags + "/en" + number).in(skill).at(0, 17).animate(shownInTurn(turn));
+    t.picture(tags + "/ja" + number).in(skill).at(0, 17).with(inTurn(Language::japanese));
+    t.picture(tags + "/en" + number).in(skill).at(0, 17).with(inTurn(Language::english));
   }
   return t;
 }

@@ -94,7 +94,7 @@ Timeline specialMoveWindow() {
   addShade(t, 2, opened, 0.5F).with(fadeIn(1, 6));
   const Layer& window =
       t.group().from(2).at(middle).zoom({{1, 0.6}, {opened, 1, Ease::back}}).with(fadeIn(1, 4));
-  t.panel("common/panels/wood", {-406, -190, 812, 400}).in(window);
+  t.clip(woodenBoard({-406, -190, 812, 400})).in(window);
   for (int index = 0; index < slots; ++index) {
     const Rect socket{slotArea.x + 2, slotArea.y + 3, slotArea.width - 4, slotArea.height - 6};
     t.panel("common/panels/pill", socket).in(window).at(layout::specialMoveSlot(index) - middle).faded(0.6F);

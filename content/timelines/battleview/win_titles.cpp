@@ -66,7 +66,7 @@ Timeline title(int number, const Splendour& splendour) {
   Timeline t;
   const Layer& light = t.group().with(popIn(1, 16, Clock::entry));
   t.picture("common/effects/glow").in(light).scaled(8, 6).tinted(splendour.light).faded(0.8F);
-  if (number > 1) addRays(t, splendour.light, -700).in(light).scaled(2.4F).faded(0.5F);
+  addRays(t, splendour.light, -700).in(light).scaled(2.4F).faded(number > 1 ? 0.5F : 0.22F);
   const Layer& landed = t.group().with(fadeIn(landing, 8, Clock::entry));
   t.clip(fireworks({-300, -50, 600, 260}, splendour.rockets)).in(landed);
   t.clip(confetti(splendour.paper)).in(landed).at(-700, -200).scaled(1.15F);

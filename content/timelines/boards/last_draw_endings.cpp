@@ -8,18 +8,20 @@ namespace rumika::timelines {
 
 Timeline lastDrawFailure() {
   constexpr int last = 83;
-  constexpr Point middle{600, 280};
+  constexpr Point middle{612, 270};
   Timeline t(last);
   t.label("stoppoint", last);
 
   // The shade waits, so that the last miss can be seen first.
   addShade(t, 2, last, 0.36F).with(fadeIn(14, 20));
+  // The words and the button lie over the candidates, which sink into the dark.
+  t.panel("common/panels/night", {326, 160, 590, 324}).from(2).faded(0.92F).with(fadeIn(30, 20));
   const Layer& banner = t.group().from(2).at(middle);
   t.picture("common/effects/brush")
       .in(banner)
       .at(16, 10)
       .scaled(1.56F, 2.3F)
-      .tinted(palette::night)
+      .tinted(Colour::hex(0x3d4f86))
       .with(slideIn(18, {900, 0}, 14));
   t.picture("lastdraw/words/failure")
       .in(banner)
@@ -36,7 +38,7 @@ Timeline lastDrawFailure() {
   t.clip("skipbtn", skipControl()).during(2, last - 1);
   t.clip("returnbtn", button(ButtonCaption::next))
       .onFrame(last)
-      .at(middle.x, 432)
+      .at(middle.x + 8, 424)
       .scaled(1.15F)
       .with(pulse());
   return t;

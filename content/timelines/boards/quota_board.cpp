@@ -103,6 +103,8 @@ Timeline quotaBoard() {
 
   Timeline t;
   t.picture("battle/quota/board");
+  t.picture("battle/quota/nameJa").at(2, 15).with(inTurn(Language::japanese));
+  t.picture("battle/quota/nameEn").at(2, 15).with(inTurn(Language::english));
   t.clip("wf", highlight()).at(medal);
   t.clip("nLVdis", Timeline::pictureSet("battle/quota-levels")).at(59, 15);
   t.clip("mainn", pending).at(medal);

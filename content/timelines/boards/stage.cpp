@@ -62,7 +62,7 @@ Timeline chainGuide() {
   const Layer& place = addCellFollower(mark);
   mark.clip("count", Timeline::pictureSet("battle/chain-counts"))
       .in(place)
-      .at(-28, -37)
+      .at(-15, 28)
       .scaled(0.95F)
       .with(popIn(1, 9, Clock::entry));
 
@@ -101,7 +101,7 @@ Timeline cancelControl() {
   Timeline t = Timeline::still(3).sinkWhenHeld();
   t.picture("battle/stage/cancel").tint({{1, palette::white}, {2, {1, 0.95F, 0.8F}}, {3, {1, 0.84F, 0.8F}}});
   t.clip("reminder", cancelReminder());
-  t.touchArea(Rect::centred(84, 76));
+  t.touchArea(Rect::centred(90, 76));  // Still wide enough while the stage is drawn back.
   return t;
 }
 

@@ -70,4 +70,12 @@ Motion drift(Point way, int period, int phase) {
   };
 }
 
+Motion inTurn(Language language) {
+  constexpr int turn = 240;
+  return [=](Layer& layer) {
+    layer.animate({Channel::alpha, Clock::loop, {{0, 0}, {10, 1}, {turn - 10, 1}, {turn, 0}, {2 * turn, 0}},
+                   language == Language::english ? turn : 0});
+  };
+}
+
 }  // namespace rumika::timelines

@@ -33,4 +33,8 @@ Motion bob(float height = 4, int period = 100, int phase = 0);
 /// Travels by `way` every `period` ticks, fading in as it sets out and away as it arrives.
 Motion drift(Point way, int period, int phase = 0);
 
+enum class Language { japanese, english };
+/// Where a label has room for one word only, its two languages take turns.
+Motion inTurn(Language language);
+
 }  // namespace rumika::timelines

@@ -95,6 +95,28 @@ Timeline skipControl(SkipHint hint) {
   return t;
 }
 
+Timeline woodenBoard(Rect area) {
+  constexpr float rim = 12;
+  const int planks = static_cast<int>(area.height / 44);
+  const float plankHeight = (area.height - 2 * rim) / static_cast<float>(planks);
+  Timeline t;
+  t.panel("common/panels/wood", area);
+  for (int plank = 1; plank < planks; ++plank) {
+    const Rect joint{area.x + rim, area.y + rim + plankHeight * static_cast<float>(plank), area.width - 2 * rim, 2};
+    t.fill(joint, palette::ink).faded(0.4F);
+    t.fill(joint, palette::gold).at(0, 2).faded(0.09F);
+    if (plank % 2 == 1) t.fill({joint.x, joint.y, joint.width, plankHeight}, palette::ink).faded(0.1F);
+  }
+  for (const float side : {-1.0F, 1.0F}) {
+    t.picture("common/effects/cloud")
+        .at(area.centre().x + side * (area.width / 2 - 84), area.bottom() - 46)
+        .scaled(-side * 0.6F, 0.6F)
+        .tinted(palette::gold)
+        .faded(0.2F);
+  }
+  return t;
+}
+
 Layer& addShade(Timeline& timeline, int first, int last, float darkness) {
   timeline.touchArea(gameArea).during(first, last);
   return timeline.fill(gameArea, palette::ink).during(first, last).faded(darkness);

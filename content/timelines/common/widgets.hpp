@@ -39,6 +39,9 @@ enum class SkipHint { skip, goOn };
 /// A control that takes a press anywhere in the game area and says so in a corner; it is placed at (0, 0).
 Timeline skipControl(SkipHint hint = SkipHint::skip);
 
+/// A wooden board of planks, with a cloud carved into each lower corner.
+Timeline woodenBoard(Rect area);
+
 /// Darkens the game area and keeps touches from what lies beneath. Returns the dark layer, to be faded.
 Layer& addShade(Timeline& timeline, int first, int last, float darkness = 0.6F);
 

@@ -19,7 +19,7 @@ Timeline historyCell(int yaku) {
   addSlip(t, area, Colour::hex(yaku >= firstYakuman ? 0x8a6a62 : 0x7d8478)).onFrame(2);
   const Layer& writing = t.group().fade({{1, 1}, {2, 0.72}});
   for (const auto& [sheet, y, scale] :
-       {std::tuple{"yaku/names-ja/", -11.0F, 0.68F}, {"yaku/names-en/", 9.0F, 0.75F}}) {
+       {std::tuple{"yaku/names-ja/", -10.0F, 0.66F}, {"yaku/names-en/", 10.0F, 0.75F}}) {
     const std::string name = numbered(sheet, yaku);
     const float squeeze = std::min(scale, 134 / atlas::findPicture(name)->sprite.bounds.width);
     t.picture(name).in(writing).at(-32, y).scaled(squeeze, scale);

@@ -62,7 +62,7 @@ Timeline statusBoard() {
   t.clip("storydis1", digit()).at(600, 39).scaled(0.8F);
 
   t.clip("expgage", experienceGauge()).at(166, 78);
-  t.picture("common/icons/exp").at(138, 78).scaled(0.72F);
+  t.picture("common/icons/exp").at(136, 78).scaled(0.86F, 0.8F);
   t.clip("levelUp", levelUp()).at(200, 420);
   return t;
 }

@@ -79,6 +79,21 @@ void addDoll(Timeline& t, const Layer& scene) {
   }
 }
 
+/// Rows of wave crests roll past each other along the foot of the screen, and ebb before the title comes.
+void addSea(Timeline& t, const Layer& shown) {
+  constexpr float crest = 80;
+  for (int row = 0; row < 5; ++row) {
+    const float way = row % 2 == 0 ? 1 : -1;
+    const Layer& swell = t.group()
+                             .in(shown)
+                             .at(row % 2 * crest / 2 - crest, 512 + 22 * row)
+                             .shiftX({{1, 0}, {gale, way * 14}, {lastShown, way * 38, Ease::in}})
+                             .sway(Channel::y, -3, 3, 110, 25 * row)
+                             .with(slideOut(lastShown - 30, {0, 120}, 30));
+    for (int column = 0; column < 15; ++column) t.picture("intro/waves").in(swell).at(crest * column, 0);
+  }
+}
+
 void addGusts(Timeline& t, const Layer& scene) {
   for (int i = 0; i < 14; ++i) {
     const int blows = gale - 6 + i * 5;
@@ -105,6 +120,8 @@ Timeline intro() {
       .scaled(13, 8)
       .tinted(palette::sky)
       .fade({{1, 0}, {dollLands, 0.18}, {dollLands + 8, 0.5}, {gale, 0.36}, {lastShown, 0, Ease::in}});
+
+  addSea(t, shown);
 
   const Layer& scene = t.group().in(shown).with(shake(dollLands, 7));
   addDoll(t, scene);
