@@ -32,7 +32,10 @@ std::string atProgress(int level, int stagesCleared) {
 Table::Table(const TableSetup& setup) : platform(platformFor(setup)) {}
 
 void Table::tick(int ticks) {
-  for (; ticks > 0; --ticks) game.display.tick();
+  for (; ticks > 0; --ticks) {
+    game.display.tick();
+    if (onTick) onTick();
+  }
 }
 
 int Table::tickUntil(const std::function<bool()>& done, int limit) {

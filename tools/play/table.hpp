@@ -61,6 +61,8 @@ class Table {
 
   /// Hears of each move that the operations above make, just before it is made.
   std::function<void(FingerMove, Point)> onTouch;
+  /// Is called after each tick.
+  std::function<void()> onTick;
 
   const ProgressRecord& progress() const { return root; }
   /// What the next start would find in the save store.

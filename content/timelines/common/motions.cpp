@@ -73,7 +73,9 @@ Motion drift(Point way, int period, int phase) {
 Motion inTurn(Language language) {
   constexpr int turn = 240;
   return [=](Layer& layer) {
-    layer.animate({Channel::alpha, Clock::loop, {{0, 0}, {10, 1}, {turn - 10, 1}, {turn, 0}, {2 * turn, 0}},
+    layer.animate({Channel::alpha,
+                   Clock::loop,
+                   {{0, 0}, {10, 1}, {turn - 10, 1}, {turn, 0}, {2 * turn, 0}},
                    language == Language::english ? turn : 0});
   };
 }

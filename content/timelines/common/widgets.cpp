@@ -102,7 +102,8 @@ Timeline woodenBoard(Rect area) {
   Timeline t;
   t.panel("common/panels/wood", area);
   for (int plank = 1; plank < planks; ++plank) {
-    const Rect joint{area.x + rim, area.y + rim + plankHeight * static_cast<float>(plank), area.width - 2 * rim, 2};
+    const Rect joint{area.x + rim, area.y + rim + plankHeight * static_cast<float>(plank),
+                     area.width - 2 * rim, 2};
     t.fill(joint, palette::ink).faded(0.4F);
     t.fill(joint, palette::gold).at(0, 2).faded(0.09F);
     if (plank % 2 == 1) t.fill({joint.x, joint.y, joint.width, plankHeight}, palette::ink).faded(0.1F);
