@@ -106,8 +106,12 @@ void tourStory(Watch& watch) {
   toMainPage(tutorial);
   startFreeBattle(tutorial, OpponentId::bokujin);
   tutorial.tick(400);
-  followTutorialUntil(tutorial, [&] { return tutorial.canTouch(tutorial.screens.tutorialdis.endbtn); });
-  linger(tutorial);
+  BattleControlPanel& view = tutorial.screens.battleview;
+  followTutorialUntil(tutorial,
+                      [&] { return tutorial.canTouch(view.ponbtn) && tutorial.canTouch(view.tumobtn); });
+  visit(tutorial, view.tumobtn);  // In place of the pon, which brings a reminder.
+  visit(tutorial, tutorial.screens.tutorialdis.endbtn);
+  finishTutorial(tutorial);
 }
 
 void tourTurn(Watch& watch) {

@@ -69,6 +69,12 @@ Timeline spareDora() {
 Timeline yakuList() {
   Timeline t;
   t.panel("common/panels/night", board);
+  t.picture("common/effects/swirl")
+      .at(board.centre().x, 190)
+      .scaled(1.9F)
+      .tinted(palette::sky)
+      .faded(0.08F)
+      .spin(-2400);
   for (int index = 0; index < rowCount; ++index) {
     const Point place{board.centre().x, 46 + index * rowPitch};
     t.fill({place.x - 184, place.y - 18, 368, 36}, palette::white).faded(0.05F);

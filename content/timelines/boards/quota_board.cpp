@@ -36,7 +36,7 @@ Timeline highlight() {
 
 /// Where the tiles of a pick are counted off, from the chain count's place.
 Point socket(int index) {
-  return {index * 22.0F - 21, 43};
+  return {index * 22.0F - 21, 40};
 }
 
 Timeline sockets() {

@@ -126,7 +126,7 @@ Timeline prizeBoard() {
   const Layer& prize = t.group().from(cracks);
   addRays(t, palette::gold, 900).in(prize).at(0, -60).scaled(2.6F).faded(0.7F).with(popIn(cracks, 8));
   const Layer& board = t.group().in(prize).at(prizePlace).with(popIn(prizeShows, 8));
-  t.panel("common/panels/lacquer", Rect::centred(480, 396)).in(board);
+  t.panel("common/panels/lacquer", {-240, -198, 480, 496}).in(board);  // Down to behind the back button.
   addRays(t, palette::gold, -700).in(board).at(0, -66).scaled(0.62F);
   t.picture("menu/scroll/plaque").in(board).at(0, -192).scaled(0.8F, 1.16F);
   t.picture("gacha/words/prize").in(board).at(0, -191).scaled(0.88F).with(pulse(0.04F));
@@ -215,7 +215,7 @@ Timeline gachaScreen() {
   addMachine(t, scene);
   t.clip("gatyaTAP", capsule()).in(scene).at(capsulePlace);
   t.clip("aori", teaser()).in(scene).at(capsulePlace);
-  t.clip("Ebtn", button(ButtonCaption::back)).onFrame(arrived).at(capsulePlace.x, 526).scaled(1.15F);
+  t.clip("Ebtn", button(ButtonCaption::back)).onFrame(arrived).at(capsulePlace.x, 512).scaled(1.15F);
   return t;
 }
 

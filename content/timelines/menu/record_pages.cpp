@@ -16,8 +16,8 @@ Timeline historyCell(int yaku) {
   constexpr Rect area = Rect::centred(208, 48);
   Timeline t = Timeline::still(2);
   addSlip(t, area, yaku >= firstYakuman ? Colour::hex(0xa82824) : palette::jade).onFrame(1);
-  addSlip(t, area, Colour::hex(yaku >= firstYakuman ? 0x8a6a62 : 0x7d8478)).onFrame(2);
-  const Layer& writing = t.group().fade({{1, 1}, {2, 0.72}});
+  addSlip(t, area, Colour::hex(yaku >= firstYakuman ? 0x54343c : 0x3c4458)).onFrame(2);
+  const Layer& writing = t.group().fade({{1, 1}, {2, 0.62}});
   for (const auto& [sheet, y, scale] :
        {std::tuple{"yaku/names-ja/", -10.0F, 0.66F}, {"yaku/names-en/", 10.0F, 0.75F}}) {
     const std::string name = numbered(sheet, yaku);

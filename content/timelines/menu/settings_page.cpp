@@ -19,6 +19,13 @@ Timeline settingsPage() {
   for (const auto& [name, picture, words] : switches) {
     const Layer& row = t.group().at(282, 178 + 148 * index).with(arriving(index));
     t.panel("common/panels/wood", Rect::centred(440, 136)).in(row);
+    t.picture("common/effects/rays")
+        .in(row)
+        .at(-148, 0)
+        .scaled(0.3F)
+        .tinted(palette::gold)
+        .faded(0.4F)
+        .spin(1800);
     t.picture(picture).in(row).at(-148, 0).sway(Channel::turn, -3, 3, 150, 50 * index++);
     t.picture(words).in(row).at(-28, 0);
     t.clip(name, button(ButtonCaption::on)).in(row).at(122, 0);

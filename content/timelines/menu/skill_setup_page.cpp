@@ -35,10 +35,11 @@ Timeline gaugeLamp() {
 /// The card under a candidate: chosen on frame 2, and not on frame 3.
 Timeline choiceMark() {
   Timeline t = Timeline::still(3);
-  addSlip(t, candidateArea, Colour::hex(0x2b7a68)).onFrame(3);
+  addSlip(t, candidateArea, Colour::hex(0x1f5f56)).onFrame(3);
   const Layer& chosen = t.group().onFrame(2).zoom({{1, 1.08}, {10, 1, Ease::out}}, Clock::entry);
   addSlip(t, candidateArea, Colour::hex(0xb42c28)).in(chosen);
   addHalo(t, Rect::centred(178, 60)).in(chosen);
+  t.picture("common/icons/check").in(chosen).at(80, -27).scaled(0.52F).with(popIn(1, 10, Clock::entry));
   return t;
 }
 
