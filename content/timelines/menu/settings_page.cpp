@@ -1,3 +1,4 @@
+#include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 #include "content/timelines/menu/furniture.hpp"
 #include "content/timelines/menu/other_apps.hpp"
