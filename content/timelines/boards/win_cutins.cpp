@@ -22,16 +22,7 @@ struct Cutin {
 void addBand(Timeline& t, const Layer& scene, const char* picture) {
   const Layer& band = t.group().in(scene).at(480, 290).turned(slant).stretchY({{2, 0.1}, {9, 1, Ease::back}});
   t.picture(picture).in(band).scaled(40, 1);
-  for (int index = 0; index < 12; ++index) {
-    const int period = 22 + index * 5 % 13;
-    t.picture("common/effects/streak")
-        .in(band)
-        .at(0, index * 23 - 126.0F)
-        .scaled(1.2F + index % 3 * 0.5F, 0.5F)
-        .faded(0.4F)
-        .additive()
-        .animate({Channel::x, Clock::loop, {{0, -760}, {period, 760}}, index * 7});
-  }
+  t.clip(speedLines(Rect::centred(1120, 276), 12, -28)).in(band).faded(0.4F);
   for (const float side : {-1.0F, 1.0F}) {
     t.picture("common/effects/cloud")
         .in(band)

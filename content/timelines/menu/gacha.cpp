@@ -104,7 +104,8 @@ void addGain(Timeline& t, const Layer& board, std::string_view name, std::string
   t.clip(name, digits(4)).in(gain).at(34, 0).scaled(0.92F);
 }
 
-void addConfetti(Timeline& t, const Layer& prize) {
+/// Stars and paper burst from the prize.
+void addPopper(Timeline& t, const Layer& prize) {
   constexpr Colour colours[]{palette::gold, Colour::hex(0xff6a5a), palette::sky, Colour::hex(0x5fd6a4)};
   for (int index = 0; index < 24; ++index) {
     const Layer& spoke =
@@ -141,7 +142,7 @@ Timeline prizeBoard() {
       .turn({{cracks, -200}, {prizeShows + 4, 0, Ease::out}})
       .with(popIn(cracks, 8))
       .with(bob(4));
-  addConfetti(t, prize);
+  addPopper(t, prize);
   return t;
 }
 

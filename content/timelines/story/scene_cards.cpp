@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/text/story/script.hpp"
+#include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
@@ -19,21 +20,6 @@ constexpr std::array<Spoils, texts::chapterCount> spoils{{{{10, 10, 10, 10}, "�
                                                           {{11, 12, 15, 19}, "お茶：25度（常温）"},
                                                           {{21, 22, 25, 29}, "お茶：4度（キンキン）"},
                                                           {{31, 32, 33, 34}, "お茶：配達ずみ（代金未納）"}}};
-
-void addConfetti(Timeline& t) {
-  constexpr std::array colours{palette::gold, palette::lacquer, palette::sky, palette::paper};
-  for (int i = 0; i < 28; ++i) {
-    const int period = 190 + i * 29 % 110;
-    t.picture("common/effects/confetti")
-        .at(20 + i * 34, -20)
-        .tinted(colours[i % colours.size()])
-        .animate({Channel::y, Clock::loop, {{0, 0}, {period, 620}}, i * 83})
-        .sway(Channel::x, -14, 14, 90, i * 17)
-        .sway(Channel::stretchX, -1, 1, 40 + i)
-        .spin(120 + i * 5)
-        .with(fadeIn(8, 12, Clock::entry));
-  }
-}
 
 }  // namespace
 
@@ -67,7 +53,7 @@ Timeline titleCard(int stage) {
 Timeline chapterClear(int chapter) {
   const Spoils& won = spoils.at(chapter - 1);
   Timeline t;
-  addConfetti(t);
+  t.clip(confetti(44)).with(fadeIn(8, 12, Clock::entry));
   t.picture("story/chapters/" + std::to_string(chapter))
       .at(660, 54)
       .shiftY({{1, -110}, {24, 0, Ease::bounce}}, Clock::entry);

@@ -84,7 +84,7 @@ void uphill(Timeline& t) {
     t.clip(ground(opponent)).in(passing).at(-480 * 1.6F, -330 * 1.6F).scaled(1.6F);
     first = last + 1;
   }
-  addSpeedLines(t);
+  t.clip(speedLines(gameArea, 14, 20)).faded(0.45F);
   for (int i = 0; i < 4; ++i) {
     t.picture(anyTile(i))
         .at(690 + i * 62, 330 - i * 77 % 130)

@@ -37,16 +37,6 @@ std::string anyTile(int number) {
   return tilePicture(1 + number * 13 % 34);
 }
 
-void addSpeedLines(Timeline& t) {
-  for (int i = 0; i < 14; ++i) {
-    t.picture("common/effects/streak")
-        .at(1200, 20 + i * 41)
-        .scaled(-1.4F, 0.7F)
-        .faded(0.55F)
-        .animate({Channel::x, Clock::loop, {{0, 0}, {16 + i * 7 % 11, -1500}}, i * 5});
-  }
-}
-
 void addGale(Timeline& t, int tiles) {
   const auto blown = [](int period, int phase) {
     return [=](Layer& layer) {

@@ -30,8 +30,6 @@ Layer& addWords(Timeline& t, std::string_view name, Point place, int frame);
 /// One of the 34 tiles; neighbouring numbers give unlike tiles.
 std::string anyTile(int number);
 
-/// Lines that race from right to left.
-void addSpeedLines(Timeline& t);
 /// Wind, and the tiles that it carries, from left to right.
 void addGale(Timeline& t, int tiles);
 /// The tea house's sliding doors. Each key says how far they are open, from 0 to 1.
