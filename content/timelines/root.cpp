@@ -3,7 +3,7 @@
 #include "content/timelines/battleview/battle_opening.hpp"
 #include "content/timelines/battleview/battle_view.hpp"
 #include "content/timelines/battleview/win_presentation.hpp"
-#include "content/timelines/battleview/yakuman_cutin.hpp"
+#include "content/timelines/battleview/yakuman/cutin.hpp"
 #include "content/timelines/boards/battle_board.hpp"
 #include "content/timelines/boards/last_draw_scene.hpp"
 #include "content/timelines/boards/win_cutins.hpp"

@@ -1,4 +1,4 @@
-#include "content/timelines/battleview/dragon.hpp"
+#include "content/timelines/battleview/yakuman/dragon.hpp"
 
 #include <algorithm>
 

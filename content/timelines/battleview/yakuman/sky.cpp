@@ -1,5 +1,5 @@
-#include "content/timelines/battleview/dragon.hpp"
-#include "content/timelines/battleview/yakuman_shots.hpp"
+#include "content/timelines/battleview/yakuman/dragon.hpp"
+#include "content/timelines/battleview/yakuman/shots.hpp"
 #include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/names.hpp"

@@ -1,6 +1,6 @@
-#include "content/timelines/battleview/yakuman_cutin.hpp"
+#include "content/timelines/battleview/yakuman/cutin.hpp"
 
-#include "content/timelines/battleview/yakuman_shots.hpp"
+#include "content/timelines/battleview/yakuman/shots.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 
