@@ -44,12 +44,14 @@ void offerSpecialMove(GameRoot& root) {
 
 void offerPonAndChi(GameRoot& root) {
   const TileCode discard = root.tekisutepaipai.front();
-  if (concealedCopies(root, discard) >= 2)
+  if (concealedCopies(root, discard) >= 2) {
     offer(root, root.battleview.ponbtn, ButtonCaption::pon, ButtonColour::pon);
+  }
   for (int place = 0; place < 3; ++place) {
     root.chieahouhocase[place] = fitsRun(root, discard, place);
-    if (root.chieahouhocase[place])
+    if (root.chieahouhocase[place]) {
       offer(root, root.battleview.chiebtn, ButtonCaption::chi, ButtonColour::jade);
+    }
   }
 }
 

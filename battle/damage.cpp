@@ -28,8 +28,9 @@ int notReadyDamage(GameRoot& root) {
 
 void GameRoot::afterAGARIfunc() {
   if (!chomboflug) {
-    for (int yaku = 0; yaku < yakuCount; ++yaku)
+    for (int yaku = 0; yaku < yakuCount; ++yaku) {
       addCapped(yakuflag_rirekiarray[yaku], yakuflag_ketteiarray[yaku]);
+    }
   }
   savefunc();
   rest(lasttumodis);

@@ -20,8 +20,9 @@ constexpr int refillPassStart = 3;
 void deal(GameRoot& root, TileCode highestOnStage) {
   root.allhaiarray.fill(copiesOfEachKind);
   root.stagehaistatesarray = {};
-  for (TileCode& cell : root.stagehaiarray)
+  for (TileCode& cell : root.stagehaiarray) {
     cell = takeFromPool(root.allhaiarray, highestOnStage, root.random);
+  }
   for (TileCode& dora : root.doranum) dora = takeFromPool(root.allhaiarray, tile::kinds, root.random);
   std::copy(uraDora.begin(), uraDora.end(), root.doranum.begin() + doraCount);
 }

@@ -91,8 +91,9 @@ int doraInPlay(const RulesEngine& engine) {
 
 int countHan(const RulesEngine& engine) {
   int han = 0;
-  for (int yaku = 0; yaku < yakuCount; ++yaku)
+  for (int yaku = 0; yaku < yakuCount; ++yaku) {
     han += engine.yakuflag_array[yaku] * scoredHan(yaku, engine.menzenable);
+  }
   if (han < yakumanHan) return han + engine.doracountfunc();
   return std::min(han / yakumanHan, 3) * yakumanHan;
 }

@@ -73,8 +73,9 @@ inline constexpr TileSet runStarts = TileSet::numbered({1, 2, 3, 4, 5, 6, 7});
 
 /// Takes one each of `start` and the two tiles above it, if they are there and make a run.
 constexpr bool takeRun(TileCounts& tiles, TileCode start) {
-  if (tiles[start] < 1 || !tile::runStarts.has(start) || tiles[start + 1] < 1 || tiles[start + 2] < 1)
+  if (tiles[start] < 1 || !tile::runStarts.has(start) || tiles[start + 1] < 1 || tiles[start + 2] < 1) {
     return false;
+  }
   for (TileCode code = start; code < start + 3; ++code) --tiles[code];
   return true;
 }

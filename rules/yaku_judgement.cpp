@@ -84,8 +84,9 @@ struct Reading {
 
   int concealedTriplets() const {
     int concealed = hand.ankocount;
-    for (const MeldKind kind : hand.furostarray)
+    for (const MeldKind kind : hand.furostarray) {
       concealed -= kind == MeldKind::pon || kind == MeldKind::openKan;
+    }
     const bool openedByRon = !tsumo && triplets.has(winner) && !winnerInConcealedRun();
     return concealed - openedByRon;
   }

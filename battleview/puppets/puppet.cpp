@@ -13,8 +13,9 @@ TextWaitAnime::TextWaitAnime(Clip& parent, std::string_view name, Speaker owner)
 
 PuppetBody::PuppetBody(Clip& parent, std::string_view name, const puppet::Body& design, Speaker owner)
     : GameClip(parent, name), kuchi(atama, "kuchi", owner) {
-  for (const puppet::Change& change : design.changes)
+  for (const puppet::Change& change : design.changes) {
     on(change.frame, [this, &change] { take(change.parts); });
+  }
   for (const puppet::Segment& segment : design.segments) {
     if (!segment.loop.empty()) on(segment.last, [this, &segment] { playFrom(segment.loop); });
   }

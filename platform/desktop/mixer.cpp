@@ -62,8 +62,9 @@ Mixer::~Mixer() {
 void Mixer::play(AudioChannel channel, int cue) {
   const std::string folder = folderOf(channel);
   const auto found = cues_.find({folder, cue});
-  if (found == cues_.end())
+  if (found == cues_.end()) {
     throw std::runtime_error("a sound file is missing: cue " + std::to_string(cue) + " of audio/" + folder);
+  }
   if (!open_) return;
   auto& [file, samples] = found->second;
 

@@ -13,8 +13,9 @@ namespace rumika {
 PageFiles::PageFiles(std::filesystem::path folder) : folder_(std::move(folder)) {
   for (const AtlasPage& page : atlas::pages()) {
     const std::filesystem::path file = folder_ / page.file;
-    if (!std::filesystem::exists(file))
+    if (!std::filesystem::exists(file)) {
       throw std::runtime_error("a picture file is missing: " + file.string());
+    }
   }
 
   // Every screen needs these, and they are the slowest: they can be decoded while the window opens.
@@ -43,8 +44,9 @@ Bitmap PageFiles::read(int page) const {
 }
 
 void PageFiles::request(int page) {
-  if (!decoding_.contains(page))
+  if (!decoding_.contains(page)) {
     decoding_[page] = std::async(std::launch::async, &PageFiles::read, this, page);
+  }
 }
 
 bool PageFiles::upload(int page) {

@@ -43,8 +43,9 @@ void Batches::arrange(const DrawList& list) {
     batches_[batch].first = end;
     end += batches_[batch].count;
     std::size_t place = end;
-    for (std::size_t quad = heads_[batch].next; quad != none; quad = links_[quad].next)
+    for (std::size_t quad = heads_[batch].next; quad != none; quad = links_[quad].next) {
       quads_[--place] = list[quad];
+    }
   }
 }
 

@@ -9,8 +9,9 @@ TEST(TickClock, GivesSixtyTicksASecondOnAnyDisplay) {
   for (const int rate : {24, 30, 50, 60, 75, 90, 120, 144, 240}) {
     TickClock clock;
     int ticks = 0;
-    for (int frame = 0; frame < 10 * rate; ++frame)
+    for (int frame = 0; frame < 10 * rate; ++frame) {
       ticks += clock.ticksDue(500 + static_cast<double>(frame) / rate);
+    }
     EXPECT_NEAR(ticks, 600, 2) << rate << " Hz";
   }
 }

@@ -10,8 +10,9 @@ std::string litCalls(BattleTable& game) {
   if (game.view.ponbtn.isOn()) lit += "pon ";
   if (game.view.chiebtn.isOn()) lit += "chi ";
   if (game.view.kannbtn.isOn()) lit += "closed ";
-  if (game.view.minkannbtn.isOn())
+  if (game.view.minkannbtn.isOn()) {
     lit += game.view.minkannbtn.bname.isAt(ButtonCaption::addedKan) ? "added " : "open ";
+  }
   return lit;
 }
 

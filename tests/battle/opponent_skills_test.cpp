@@ -68,8 +68,9 @@ TEST(SkillLottery, ScoresTheThreeNewestDiscards) {
                                    {5, 7, 5, 60},  {5, 9, 3, 0},     {5, 3, 9, 20},   {4, 6, 5, 120},
                                    {6, 4, 5, 120}, {9, 10, 11, 20},  {31, 32, 33, 0}, {32, 99, 31, 20},
                                    {1, 5, 5, 0},   {21, 19, 99, 20}, {99, 99, 99, 0}};
-  for (const auto& [a, b, c, score] : cases)
+  for (const auto& [a, b, c, score] : cases) {
     EXPECT_EQ(skillChanceScore(a, b, c), score) << a << ' ' << b << ' ' << c;
+  }
 }
 
 TEST(SkillLottery, FiresOnARollUpToTheScore) {

@@ -29,8 +29,9 @@ struct Win : play::BattleTable {
   std::vector<std::pair<int, int>> rows() const {
     std::vector<std::pair<int, int>> pictures;
     for (const auto& row : scene.yakuList.yakudis) {
-      if (row.isAt(Look::filled))
+      if (row.isAt(Look::filled)) {
         pictures.emplace_back(row.yakudis.currentFrame(), row.handis.currentFrame());
+      }
     }
     return pictures;
   }

@@ -24,8 +24,9 @@ class ControlWatch {
       met_.insert(kindOf(path));
       const auto handles = [clip = owner](Touch touch) { return clip->handlerOf(touch) != nullptr; };
       if (!handles(Touch::press) && !handles(Touch::release) && !handles(Touch::enter) &&
-          !handles(Touch::leave))
+          !handles(Touch::leave)) {
         continue;
+      }
       if (exempt.contains(owner) || finger.ownerAt(area.centre()) != owner) continue;
       const auto [shorter, longer] = std::minmax(area.width, area.height);
       roomyTicksAhead_[path] += longer > 71.9F && shorter > 47.9F ? 1 : -1;

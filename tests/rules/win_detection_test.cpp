@@ -37,8 +37,9 @@ class CompleteHands {
         codes_[group].push_back(pair);
         grow(found, tiles, group, 0);
       }
-      for (const TileCounts& part : found)
+      for (const TileCounts& part : found) {
         parts_[group][std::accumulate(part.begin(), part.end(), 0)].push_back(part);
+      }
     }
   }
 

@@ -53,8 +53,9 @@ void AtlasWriter::addPictures(const std::string& group, const std::vector<BakedP
   for (const BakedPage& page : pages) {
     const int number = addPage(group, page);
     for (const BakedSprite& sprite : page.sprites) {
-      if (pictureRows_.contains(sprite.name))
+      if (pictureRows_.contains(sprite.name)) {
         throw std::runtime_error("two pictures are named " + sprite.name);
+      }
       pictureRows_[sprite.name] = row(std::quoted(sprite.name), spriteText(number, page, sprite));
     }
   }

@@ -110,8 +110,9 @@ void requireGlyphs(std::string_view text) {
   while (!text.empty()) {
     const char32_t code = utf8::takeFirst(text);
     const auto hasIt = [&](const char* family) { return covers(family, code); };
-    if (code > ' ' && std::none_of(std::begin(gameFamilies), std::end(gameFamilies), hasIt))
+    if (code > ' ' && std::none_of(std::begin(gameFamilies), std::end(gameFamilies), hasIt)) {
       refuseGlyph(code);
+    }
   }
 }
 

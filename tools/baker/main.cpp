@@ -40,8 +40,9 @@ std::vector<Drawing> drawFile(const SvgFile& file) {
   try {
     std::vector<Drawing> drawings = drawSvg(file.name, file.text);
     // The menus show five grounds side by side at half size, for which a quarter of the memory will do.
-    if (file.name.ends_with("/ground"))
+    if (file.name.ends_with("/ground")) {
       drawings.push_back(drawSvg(file.name + "-small", file.text, 1).front());
+    }
     return drawings;
   } catch (const std::exception& problem) {
     throw std::runtime_error("content/art/" + file.name + ".svg: " + problem.what());
@@ -84,8 +85,9 @@ void bake(const fs::path& project, const fs::path& output, const fs::path& cache
   const auto pages = mapInParallel(groups, [&](const Group& group) { return bakeGroup(cache, group); });
 
   AtlasWriter atlas;
-  for (std::size_t index = 0; index < groups.size(); ++index)
+  for (std::size_t index = 0; index < groups.size(); ++index) {
     atlas.addPictures(groups[index].name, pages[index]);
+  }
   atlas.addGlyphs(glyphs.get());
   atlas.write(output);
 }

@@ -14,8 +14,9 @@ auto mapInParallel(const std::vector<Item>& items, Work work) {
   std::vector<decltype(work(items.front()))> results(items.size());
   std::atomic<std::size_t> next = 0;
   const auto takeTurns = [&] {
-    for (std::size_t index = next++; index < items.size(); index = next++)
+    for (std::size_t index = next++; index < items.size(); index = next++) {
       results[index] = work(items[index]);
+    }
   };
 
   const std::size_t threads = std::max(1U, std::thread::hardware_concurrency() / 2);

@@ -48,8 +48,9 @@ void checkStyle(std::string_view css) {
 
 /// Refuses what librsvg would silently draw wrong.
 void check(xmlNode* element, std::multiset<std::string>& ids) {
-  if (is(element, "feDropShadow"))
+  if (is(element, "feDropShadow")) {
     throw std::runtime_error("feDropShadow is not drawn: blur, offset and merge");
+  }
   if (is(element, "text")) requireGlyphs(takeText(xmlNodeGetContent(element)));
   if (is(element, "style")) checkStyle(takeText(xmlNodeGetContent(element)));
   checkStyle(attribute(element, "style"));

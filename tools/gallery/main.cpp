@@ -45,8 +45,9 @@ bool play(const GalleryScene& scene, Renderer& renderer, const std::filesystem::
     if (!savePng(bitmap, file)) throw std::runtime_error("cannot write " + file.string());
     std::printf("%s (%zu texture changes, %zu MB)\n", file.c_str(), cost.textureChanges,
                 cost.bytes / 1'000'000);
-    if (std::exchange(cost, {}).bytes > PageCache::defaultBudget)
+    if (std::exchange(cost, {}).bytes > PageCache::defaultBudget) {
       throw std::runtime_error("over the texture budget");
+    }
   };
 
   try {

@@ -28,8 +28,9 @@ void recordVisit(Handset& phone, Player& player) {
   phone.tick(ticksPerSecond);
 
   std::cout << R"(], "end": )" << display.now() << R"(, "save": ")";
-  for (const char c : phone.table().platform.storage.text)
+  for (const char c : phone.table().platform.storage.text) {
     std::cout << (c == '\n' ? "\\n" : std::string(1, c));
+  }
   std::cout << "\"}";
 }
 

@@ -116,8 +116,9 @@ bool keepsEarnings(const ProgressRecord& now, const ProgressRecord& before) {
 
 void checkState(const GameRoot& root) {
   const bool everDealt = root.tumonorma.empty() || root.tumonorma.front() != 0;
-  if (!everDealt)
+  if (!everDealt) {
     return require(!root.swait && root.tlimitcount == 0, "a hand is played that was never dealt");
+  }
   checkStage(root);
   checkHand(root);
   checkMelds(root);

@@ -47,8 +47,9 @@ int newestOpponent(const ProgressRecord& progress) {
 
 Ware wareToBuy(const ProgressRecord& progress) {
   if (progress.ruaLV < shopLevel) return Ware::none;
-  if (progress.ruamaxHP < hitPointUpgrade.cap && progress.ZUKcount > 2 * progress.ruamaxHP)
+  if (progress.ruamaxHP < hitPointUpgrade.cap && progress.ZUKcount > 2 * progress.ruamaxHP) {
     return Ware::hitPoints;
+  }
   const bool affordable = progress.ZUKcount > progress.ruastartSKILLP;
   return progress.ruastartSKILLP < skillPointUpgrade.cap && affordable ? Ware::skillPoints : Ware::none;
 }

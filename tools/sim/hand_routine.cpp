@@ -137,8 +137,9 @@ class Turn {
     if (best.chain.empty() || !phone_.table().canTouch(board_.ps.pais.push[best.chain.front()])) return;
 
     phone_.down(layout::stageCell(best.chain.front()));
-    for (std::size_t link = 1; link < best.chain.size(); ++link)
+    for (std::size_t link = 1; link < best.chain.size(); ++link) {
       phone_.moveTo(layout::stageCell(best.chain[link]));
+    }
     phone_.up();
   }
 

@@ -79,8 +79,9 @@ int run(const Request& request) {
   const auto phone = std::make_unique<Handset>(request.seed);
   runningPhone = phone.get();
   runningSeed = request.seed;
-  for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGINT, SIGTERM})
+  for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGINT, SIGTERM}) {
     std::signal(signal, onSignal);
+  }
   try {
     const std::string figures = request.mode->run(*phone, request.seed, request.amount);
     std::printf("%s seed=%" PRId64 " %s\n", request.mode->name, request.seed, figures.c_str());

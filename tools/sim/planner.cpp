@@ -116,8 +116,9 @@ Chain hoardingChain(const Position& position) {
   Chain best;
   int mostMatches = -1;
   for (const Chain& chain : chainsOf(position.quotas.front())) {
-    if (!std::all_of(chain.begin(), chain.end(), [&](int cell) { return isTile(position.stage[cell]); }))
+    if (!std::all_of(chain.begin(), chain.end(), [&](int cell) { return isTile(position.stage[cell]); })) {
       continue;
+    }
     TileCounts held = position.concealed;
     int matches = 0;
     for (const int cell : chain) {

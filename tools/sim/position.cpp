@@ -24,8 +24,9 @@ Position::Position(const GameRoot& root)
   hand.allmochihaiarray = root.allmochihaiarray;
   hand.copymochipaiwojsfunc();
   concealed = hand.jsmochihaiarray;
-  for (TileCode kind = 1; kind <= tile::kinds; ++kind)
+  for (TileCode kind = 1; kind <= tile::kinds; ++kind) {
     melded[kind] = root.allmochihaiarray[kind] - concealed[kind];
+  }
 
   if (root.TEKIskill[EnemySkillKind::blind] > 0 && root.mekakushiLINE > 0) {
     std::fill_n(&stage[root.mekakushiLINE * GameRoot::stageSide], GameRoot::stageSide, tile::none);

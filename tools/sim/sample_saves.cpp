@@ -51,8 +51,9 @@ constexpr Mutation mutations[]{
     },
     [](std::string& text, Random& random) {
       const std::size_t place = placeIn(text, random);
-      for (int bytes = random.roll(8); bytes > 0; --bytes)
+      for (int bytes = random.roll(8); bytes > 0; --bytes) {
         text.insert(place, 1, static_cast<char>(random.index(256)));
+      }
     },
     [](std::string& text, Random& random) {
       const std::size_t place = placeIn(text, random);
@@ -113,8 +114,9 @@ std::string advancedSave(Random& random) {
 }
 
 std::string mutated(std::string text, Random& random) {
-  for (int edits = random.roll(6); edits > 0; --edits)
+  for (int edits = random.roll(6); edits > 0; --edits) {
     mutations[random.index(std::size(mutations))](text, random);
+  }
   return text;
 }
 

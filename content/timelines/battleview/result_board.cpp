@@ -102,8 +102,9 @@ Timeline verdicts() {
 Timeline bonusLine() {
   Timeline t = Timeline::still(12);
   t.fill(Rect::centred(bill.width - 76, linePitch - 6), palette::paper).from(2);
-  for (int frame = 2; frame <= t.length(); ++frame)
+  for (int frame = 2; frame <= t.length(); ++frame) {
     t.picture("result/lines/" + std::to_string(frame)).onFrame(frame);
+  }
   t.clip("overkilldis", digits(5)).onFrame(6).at(136, 0).scaled(0.85F).tinted(palette::gold);
   return t;
 }

@@ -47,8 +47,9 @@ Timeline backdrop() {
 
 Timeline portrait() {
   Timeline busts = Timeline::still(opponentNames.size());
-  for (int frame = 1; frame <= busts.length(); ++frame)
+  for (int frame = 1; frame <= busts.length(); ++frame) {
     busts.picture(portraitOf(frame - 1, "bust")).onFrame(frame);
+  }
 
   Timeline t(cutinEnds);
   t.clip("pp", busts)

@@ -125,8 +125,9 @@ Timeline statusGauges() {
   t.clip("jwindow2", opponentWindow());
   t.clip("skilllamp1", skillLamp()).at(lamp);
   t.clip("skilllamp2", skillLamp()).at(mirrored(lamp)).mirrored();
-  for (const float x : {heroineSlash, opponentSlash})
+  for (const float x : {heroineSlash, opponentSlash}) {
     t.picture("battle/frame/slash").at(x, heroineLifeBar.centre().y + 1);
+  }
   t.clip("normaboard", quotaBoard()).at(layout::quotaBoard.centre());
   t.clip("naiyou", roundInfo());
   addHitPoints(t, "ruaHPcountdis", "ruamaxHPcountdis", heroineSlash);

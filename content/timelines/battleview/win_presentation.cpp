@@ -141,8 +141,9 @@ void addShutters(Timeline& t) {
   const Layer& leak = t.group().in(shutters).during(suspense, opening - 1).at(0, 290).additive();
   t.picture("common/effects/glow").in(leak).tinted(palette::gold).scaled(0.14F, 8).stretchX(knocks(1));
   addRays(t, palette::gold, 300).in(leak).zoom({{suspense, 0.8}, {opening, 3.6}}).with(fadeIn(suspense, 50));
-  for (int knock = 0; knock < 3; ++knock)
+  for (int knock = 0; knock < 3; ++knock) {
     addBlast(t, suspense + 22 * knock + 2, 240 + 110 * knock, palette::gold).in(leak);
+  }
   t.picture("win/omen")
       .in(shutters)
       .during(suspense, opening - 1)

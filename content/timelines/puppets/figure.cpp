@@ -22,8 +22,9 @@ struct Repertoire {
         {Larm, parts.arms.left},  {Rarm, parts.arms.right}, {Lfoot, parts.feet.left},
         {Rfoot, parts.feet.right}};
     for (const auto& [known, label] : uses) {
-      if (!label.empty() && std::find(known.begin(), known.end(), label) == known.end())
+      if (!label.empty() && std::find(known.begin(), known.end(), label) == known.end()) {
         known.push_back(label);
+      }
     }
   }
 };

@@ -69,7 +69,7 @@ Timeline lessonCard(const TutorialPage& page) {
       .at(area.x + 96, area.y + 40)
       .with(slideIn(1, {14, 0}, 10, Clock::entry));
 
-  const Point firstLine{area.x + card.margin, area.y + headingHeight + card.textSize * leading / 2};
+  const Point firstLine{area.x + TutorialCard::margin, area.y + headingHeight + card.textSize * leading / 2};
   Timeline words;
   addStressedText(words, page.words, firstLine, card.textSize);
   t.clip(words).with(fadeIn(1, 8, Clock::entry));
@@ -81,9 +81,10 @@ Timeline lessonDiagram(const TutorialPage& page, const std::vector<figures::Figu
   const Rect& area = card.area;
   const auto lines = static_cast<float>(std::count(page.words.begin(), page.words.end(), '\n') + 1);
   const float top = area.y + headingHeight + lines * card.textSize * leading + 6;
-  const float bottom = area.bottom() - (card.hasButtons ? buttonsHeight : card.margin);
+  const float bottom = area.bottom() - (card.hasButtons ? buttonsHeight : TutorialCard::margin);
   Timeline t;
-  figures::addRow(t, row, {area.x + card.margin, top, area.width - 2 * card.margin, bottom - top});
+  figures::addRow(t, row,
+                  {area.x + TutorialCard::margin, top, area.width - 2 * TutorialCard::margin, bottom - top});
   return t;
 }
 

@@ -35,7 +35,7 @@ struct TutorialPage {
   std::vector<figures::Figure> diagram;
   Asks asks = Asks::reading;
   /// Stands in for `diagram` once the special-move lesson has changed the hand. Most pages need none.
-  std::vector<figures::Figure> diagramAfterMove = {};
+  std::vector<figures::Figure> diagramAfterMove;
 };
 
 /// The tile that the tutorial's hand waits for: as it is picked, and as the special-move lesson leaves it.

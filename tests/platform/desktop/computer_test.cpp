@@ -23,8 +23,9 @@ struct ComputerTest : testing::Test {
 
 TEST_F(ComputerTest, EachShareIsANewPictureInThePicturesFolderOrElseTheDataFolder) {
   const TemporaryFolder home;
-  for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+  for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
     setenv(variable, home.path().c_str(), 1);
+  }
   std::vector<bool> reports;
   computer.onSavedInstead = [&](bool saved) { reports.push_back(saved); };
   const Bitmap capture = computer.capture({});

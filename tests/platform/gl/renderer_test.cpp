@@ -60,8 +60,9 @@ TEST_F(RendererTest, APictureDrawnSmallKeepsItsBrightnessWhereverItFalls) {
     return sum / size / size;
   };
   const double full = brightness(48, 0);
-  for (const float shift : {0.0F, 0.2F, 0.4F, 0.6F, 0.8F})
+  for (const float shift : {0.0F, 0.2F, 0.4F, 0.6F, 0.8F}) {
     EXPECT_NEAR(brightness(7, shift), full, full * 0.06);
+  }
 }
 
 TEST_F(RendererTest, WaitsForAPageThatHasNotArrived) {

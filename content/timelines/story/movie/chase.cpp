@@ -53,8 +53,9 @@ void addPanel(Timeline& t, const Rival& rival) {
       .at(frame.centre().x, 502)
       .scaled(0.78F)
       .with(stampIn(enters + 8, 4));
-  for (const float edge : {frame.x, frame.right()})
+  for (const float edge : {frame.x, frame.right()}) {
     t.fill({edge - 4, 0, 8, frame.height}, palette::ink).in(panel);
+  }
   t.picture("rumika/marks/impact")
       .from(struck)
       .at(feet.x, 300)
