@@ -1,4 +1,6 @@
-#include "tests/battle/hands.hpp"
+#include <gmock/gmock.h>
+
+#include "tools/play/battle_steps.hpp"
 
 namespace rumika::play {
 namespace {
