@@ -109,11 +109,16 @@ test('a share waits for the finger, and is a download where there is no share sh
   await phone.tick(introTicks);
   await phone.screenshot('title');
 
+  await phone.page.evaluate(() => {
+    delete Navigator.prototype.clipboard;  // As on a host without HTTPS.
+    window.oncopy = event => (window.copied = event.clipboardData.getData('text/plain'));
+  });
   const download = phone.page.waitForEvent('download');
   await phone.tap(titleShareButton);
   await phone.tick(30);
   const png = readFileSync(await (await download).path());
   assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [960, 580]);
+  assert.match(await phone.page.evaluate(() => copied), /^【格闘/);
   await phone.tick(30);
   await phone.screenshot('shared');
 

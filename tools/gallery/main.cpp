@@ -16,6 +16,8 @@
 namespace rumika {
 namespace {
 
+constexpr std::size_t mostTextureChangesInBattle = 30;
+
 /// The most that any of some pictures asks of a renderer.
 struct Cost {
   std::size_t textureChanges = 0;
@@ -27,7 +29,12 @@ struct Cost {
     std::set<std::size_t> pages;
     for (const Batches::Batch& batch : batches.all()) pages.insert(static_cast<std::size_t>(batch.page));
     std::size_t ownBytes = 0;
-    for (const std::size_t page : pages) ownBytes += textureBytes(atlas::pages()[page]);
+    for (const std::size_t number : pages) {
+      const AtlasPage& page = atlas::pages()[number];
+      ownBytes += textureBytes(page);
+      if (page.file.starts_with("battle-") && batches.all().size() > mostTextureChangesInBattle)
+        throw std::runtime_error("a battle screen with " + std::to_string(batches.all().size()) + " texture changes");
+    }
     textureChanges = std::max(textureChanges, batches.all().size());
     bytes = std::max(bytes, ownBytes);
   }

@@ -158,16 +158,14 @@ void addBill(Timeline& t) {
 
   addGain(t, "getEXPdis", "common/icons/exp", {tray.x + 46, tray.y + 45}, 8);
   addGain(t, "getZUKtdis", "common/icons/coin", {tray.x + 46, tray.y + 100}, 14);
-  for (int slot = 0; slot < 2; ++slot) {
-    const Point place{tray.x + 276 + 94 * slot, tray.centre().y};
-    t.picture("result/saucer").in(sheet).at(place + Point{0, 42});
-    t.clip(numbered("gtya", slot), capsule(22 + 8 * slot)).from(gains).at(place);
-  }
+  const auto place = [&](int slot) { return Point{tray.x + 276 + 94 * slot, tray.centre().y}; };
+  for (const int slot : {0, 1}) t.picture("result/saucer").in(sheet).at(place(slot) + Point{0, 42});
+  for (const int slot : {0, 1}) t.clip(numbered("gtya", slot), capsule(22 + 8 * slot)).from(gains).at(place(slot));
 }
 
 /// Cover the gauges and the hand, which have nothing more to say, and leave the fighters a stage between
-/// them.
-void addCurtains(Timeline& t) {
+/// them. Returns the lower one.
+const Layer& addCurtains(Timeline& t) {
   constexpr int drawn = billOpens - 14;
   constexpr int drapes = 12;
   const Layer& valance = t.group().from(drawn).with(slideIn(drawn, {0, -180}, 14));
@@ -178,9 +176,7 @@ void addCurtains(Timeline& t) {
 
   const Layer& apron = t.group().from(drawn).with(slideIn(drawn, {0, 90}, 14));
   t.panel("common/panels/wood", {-40, 490, gameArea.width + 80, 140}).in(apron);
-  for (const float x : {168.0F, 762.0F}) {
-    t.picture("common/effects/swirl").in(apron).at(x, 541).scaled(0.36F).tinted(palette::gold).faded(0.25F);
-  }
+  return apron;
 }
 
 /// It only asks: the board's own buttons stay within reach.
@@ -212,12 +208,15 @@ Timeline resultBoard() {
       .with(slideOut(verdict - 12, {1100, -96}, 12));
   t.clip("siropika", glow()).from(call).at(gameArea.centre());
 
-  addCurtains(t);
+  const Layer& apron = addCurtains(t);
   t.clip("winlose", verdicts())
       .from(verdict)
       .at(480, 76)
       .shiftY({{billOpens - 10, 190}, {billOpens + 10, 0, Ease::inOut}})
       .zoom({{verdict, 1.2}, {billOpens - 10, 1.32}, {billOpens + 10, 0.78, Ease::inOut}});
+  for (const float x : {168.0F, 762.0F}) {
+    t.picture("common/effects/swirl").in(apron).at(x, 541).scaled(0.36F).tinted(palette::gold).faded(0.25F);
+  }
   addBill(t);
   t.clip("sharebtn", shareButton()).from(gains).at(64, 538).with(fadeIn(1, 8, Clock::entry));
   t.clip("backbtn", button(ButtonCaption::back)).from(gains).at(876, 538).with(pulse());

@@ -55,7 +55,7 @@ Timeline battleEntry() {
 Timeline storyEntry() {
   Timeline t = Timeline::still(2).sinkWhenHeld();
   const Layer& window = addWindow(t, largeEntry);
-  t.picture("harbour/ground").in(window).at(-338, -114).scaled(0.5F);
+  t.picture("harbour/ground-small").in(window).at(-338, -114).scaled(0.5F);
   t.picture(portraitOf(4, "bust")).in(window).at(-64, 52).scaled(0.45F).with(bob(4, 150));
   t.picture("common/effects/cloud").in(window).at(-74, 36).scaled(0.8F).sway(Channel::x, -6, 6, 240);
   t.picture("common/tiles/31").in(window).at(38, -62).scaled(0.42F).turned(18).with(bob(6, 110));

@@ -15,6 +15,17 @@ function download(file) {
 /** A browser may refuse any of these, and the game does not depend on them. */
 const ignore = () => {};
 
+/** Without HTTPS a page has neither a share sheet nor `navigator.clipboard`, but it may still copy. */
+function copy(text) {
+  if (navigator.clipboard) return navigator.clipboard.writeText(text).catch(ignore);
+  document.oncopy = event => {
+    event.clipboardData.setData('text/plain', text);
+    event.preventDefault();
+  };
+  document.execCommand('copy');
+  document.oncopy = null;
+}
+
 export class Device {
   #finger;
 
@@ -42,7 +53,7 @@ export class Device {
     this.#finger.afterLift(async () => {
       if (navigator.canShare?.(content)) return navigator.share(content).catch(ignore);
       download(content.files[0]);
-      await navigator.clipboard?.writeText(text).catch(ignore);
+      await copy(text);
       onSavedInstead(true);
     });
   }
