@@ -111,7 +111,7 @@ test('a share waits for the finger, and is a download where there is no share sh
 
   await phone.page.evaluate(() => {
     delete Navigator.prototype.clipboard;  // As on a host without HTTPS.
-    window.oncopy = event => (window.copied = event.clipboardData.getData('text/plain'));
+    addEventListener('copy', event => (window.copied = event.clipboardData.getData('text/plain')));
   });
   const download = phone.page.waitForEvent('download');
   await phone.tap(titleShareButton);
