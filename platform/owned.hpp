@@ -6,6 +6,7 @@ namespace rumika {
 
 template <auto release>
 struct ReleaseWith {
+  // NOLINTNEXTLINE(*-owning-memory,*-no-malloc): `release` may be `free`.
   void operator()(auto* object) const { release(object); }
 };
 

@@ -12,7 +12,7 @@ using testing::IsEmpty;
 
 /// Has the video service report these events, a few ticks apart: Reward, Click, Hidden and No fill.
 void report(Table& game, std::string_view events) {
-  VideoAds& service = game.platform.videoAds;
+  const VideoAds& service = game.platform.videoAds;
   service.onDisplay(Showing::shown);
   for (const char event : events) {
     game.tick(10);

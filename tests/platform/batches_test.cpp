@@ -19,7 +19,8 @@ Quad quadOf(int page, Rect area, int number = 0) {
 
 TEST(Batches, ARowOfLabelledButtonsTakesOneBatchForEachPage) {
   DrawList list{quadOf(0, screenArea)};
-  for (float x = 0; x < screenArea.width; x += 120) {
+  for (int button = 0; button < 8; ++button) {
+    const float x = 120.0F * button;
     list.push_back(quadOf(1, {x, 100, 80, 50}));
     list.push_back(quadOf(2, {x + 10, 110, 60, 30}));
   }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+// NOLINTBEGIN(*-owning-memory,*-no-malloc,*-non-const-global-variables): this is the allocator itself.
 namespace {
 
 std::size_t allocations = 0;
@@ -28,3 +29,4 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
   std::free(memory);
 }
+// NOLINTEND(*-owning-memory,*-no-malloc,*-non-const-global-variables)

@@ -32,9 +32,10 @@ struct Cost {
     for (const std::size_t number : pages) {
       const AtlasPage& page = atlas::pages()[number];
       ownBytes += textureBytes(page);
-      if (page.file.starts_with("battle-") && batches.all().size() > mostTextureChangesInBattle)
+      if (page.file.starts_with("battle-") && batches.all().size() > mostTextureChangesInBattle) {
         throw std::runtime_error("a battle screen with " + std::to_string(batches.all().size()) +
                                  " texture changes");
+      }
     }
     textureChanges = std::max(textureChanges, batches.all().size());
     bytes = std::max(bytes, ownBytes);

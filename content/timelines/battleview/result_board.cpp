@@ -160,8 +160,9 @@ void addBill(Timeline& t) {
   addGain(t, "getZUKtdis", "common/icons/coin", {tray.x + 46, tray.y + 100}, 14);
   const auto place = [&](int slot) { return Point{tray.x + 276 + 94 * slot, tray.centre().y}; };
   for (const int slot : {0, 1}) t.picture("result/saucer").in(sheet).at(place(slot) + Point{0, 42});
-  for (const int slot : {0, 1})
+  for (const int slot : {0, 1}) {
     t.clip(numbered("gtya", slot), capsule(22 + 8 * slot)).from(gains).at(place(slot));
+  }
 }
 
 /// Cover the gauges and the hand, which have nothing more to say, and leave the fighters a stage between
