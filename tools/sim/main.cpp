@@ -27,7 +27,7 @@ constexpr const char* usage =
     "       rumika_sim saves    [--seed N] [--count C]\n";
 
 struct Mode {
-  const char* name;
+  std::string_view name;
   std::string_view option;
   std::int64_t usual;
   std::string (*run)(Handset&, std::uint64_t seed, std::int64_t amount);
@@ -84,7 +84,8 @@ int run(const Request& request) {
   }
   try {
     const std::string figures = request.mode->run(*phone, request.seed, request.amount);
-    std::printf("%s seed=%" PRId64 " %s\n", request.mode->name, request.seed, figures.c_str());
+    std::printf("%s seed=%" PRId64 " %s\n", std::string(request.mode->name).c_str(), request.seed,
+                figures.c_str());
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     printFailure(failure.what());
