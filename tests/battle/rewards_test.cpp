@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "tools/play/battle_steps.hpp"
+#include "app/screens.hpp"
+#include "tools/play/menu_steps.hpp"
+#include "tools/play/table.hpp"
 
 namespace rumika::play {
 namespace {

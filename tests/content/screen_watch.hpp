@@ -110,6 +110,7 @@ class StillnessWatch {
     if (before.size() != after.size()) return true;
     float changed = 0;
     for (std::size_t index = 0; index < after.size(); ++index) {
+      // NOLINTNEXTLINE(*-memory-comparison,cert-*): a quad has no padding, and stands still only bit for bit.
       if (std::memcmp(&before[index], &after[index], sizeof(Quad)) != 0) changed += areaOf(after[index]);
     }
     return changed >= noticeableArea;

@@ -13,7 +13,7 @@ std::string enumeratorName() {
   std::string_view text = __PRETTY_FUNCTION__;
   text.remove_prefix(text.find("value = "));
   text = text.substr(0, text.find_first_of(";]"));
-  return text.find('(') == text.npos ? std::string(text.substr(text.rfind(':') + 1)) : "";
+  return text.find('(') == std::string_view::npos ? std::string(text.substr(text.rfind(':') + 1)) : "";
 }
 
 /// The names of the enumerators from 0 to 99 by their values, so that a test cannot miss a new one.
