@@ -11,9 +11,11 @@ void SkillSetupPage::build() {
 }
 
 void SkillSetupPage::buildCandidate(int slot, int choice) {
-  const PlayerSkillKind kind = skillSlots[slot].candidates[choice].kind;
+  const auto [kind, charges] = skillSlots[slot].candidates[choice];
   Candidate& candidate = sb[slot].candidate(choice);
   candidate.showSkill(kind, root().RUAALLskillcount[kind]);
+  candidate.effect.stopAt(numberOf(kind) + 1);
+  candidate.charges.stopAt(charges);
   candidate.onPress(clicking([this, slot, choice] {
     root().RUAALLskillselected[slot] = choice;
     markChoice(slot);
@@ -22,9 +24,6 @@ void SkillSetupPage::buildCandidate(int slot, int choice) {
 
 void SkillSetupPage::markChoice(int slot) {
   const int chosen = root().RUAALLskillselected[slot];
-  const auto [kind, charges] = skillSlots[slot].candidates[chosen];
-  sb[slot].effect.stopAt(numberOf(kind) + 1);
-  sb[slot].charges.stopAt(charges + 1);
   for (int choice = 0; choice < sb[slot].ruakill.size(); ++choice) {
     sb[slot].candidate(choice).ssw.stopAt(choice == chosen ? 2 : 3);
   }

@@ -15,6 +15,8 @@ class SkillSetupPage : public ScrollPage {
   struct Candidate : SkillLabel {
     using SkillLabel::SkillLabel;
     Clip ssw{*this, "ssw"};  ///< Frame 2 when chosen, else frame 3.
+    Clip effect{*this, "effect"};
+    Clip charges{*this, "charges"};
   };
 
   struct Slot : Clip {
@@ -24,9 +26,6 @@ class SkillSetupPage : public ScrollPage {
     Candidate& candidate(int choice) { return ruakill[ruakill.size() - 1 - choice]; }
 
     Clip skilllamp{*this, "skilllamp"};
-    // Those of the chosen candidate.
-    Clip effect{*this, "effect"};
-    Clip charges{*this, "charges"};
     Children<Candidate, 4> ruakill{*this, "ruakill"};
   };
 

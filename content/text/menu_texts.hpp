@@ -10,18 +10,18 @@ struct SkillEffect {
   std::string_view english;
 };
 
-/// What each special move does, by its kind.
+/// What each special move does, by its kind, in few enough words for a card.
 inline constexpr std::array<SkillEffect, 10> skillEffects{{
-    {"アガリのダメージ2倍", "A win does double damage"},
-    {"ステージを総入れかえ", "Swaps every tile on the stage"},
-    {"ツモるたびに体力回復", "Heals you on every draw"},
-    {"ラストツモにヒント", "Gives hints in the last draw"},
-    {"当たり牌を捨てさせる", "Your rival discards a winner"},
-    {"相手のスキルを封じる", "Seals your rival's skills"},
-    {"ノルマが1枚になる", "Quotas drop to one tile"},
-    {"手牌を1枚取り直せる", "Pick one hand tile again"},
-    {"次の局で役満チャンス", "A yakuman chance next hand"},
-    {"ノーテンでも無傷", "No damage when not ready"},
+    {"ダメージ2倍", "Double damage"},
+    {"ステージ一新", "Fresh stage"},
+    {"ツモで回復", "Heal per draw"},
+    {"牌のヒント", "Tile hints"},
+    {"相手が振りこむ", "Rival deals in"},
+    {"敵スキル無効", "No rival skills"},
+    {"ノルマが1枚", "1-tile picks"},
+    {"手牌を1枚交換", "Redraw a tile"},
+    {"役満チャンス", "Big hand next"},
+    {"ノーテン無傷", "Safe if unready"},
 }};
 
 }  // namespace rumika::texts

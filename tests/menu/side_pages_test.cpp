@@ -16,6 +16,12 @@ TEST(SkillSetup, MarksOneCandidateASlotAndSavesOnTheWayBack) {
   EXPECT_THAT((std::array{cheapest[0].skillcount.currentFrame(), cheapest[1].skillcount.currentFrame(),
                           cheapest[2].skillcount.currentFrame()}),
               ElementsAre(1, 10, 9));
+  for (auto& slot : page.sb) {
+    for (auto& card : slot.ruakill) {
+      EXPECT_TRUE(card.effect.isVisible());
+      EXPECT_EQ(card.effect.currentFrame(), card.skillname.currentFrame());
+    }
+  }
 
   auto& third = page.sb[2].ruakill;
   EXPECT_TRUE(third[3].ssw.isAt(2));
