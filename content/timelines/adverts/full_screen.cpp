@@ -22,7 +22,7 @@ Timeline advert(int length) {
 /// A dimmed ground with rays that turn around `focus`. Returns the group for all that stands on it.
 const Layer& addStage(Timeline& t, std::string_view ground, Point focus) {
   const Layer& stage = t.group().from(2).clippedTo(gameArea);
-  t.picture(ground).in(stage).tint({{2, palette::ink}, {14, Colour::hex(0xa89098)}});
+  t.picture(ground).in(stage).tint({{2, palette::ink}, {14, Colour::hex(0x86747e)}});
   addRays(t, palette::gold, 1500).in(stage).at(focus).scaled(2.4F).faded(0.3F);
   return stage;
 }
@@ -82,7 +82,7 @@ void addCountdown(Timeline& t) {
 /// One dumpling drops into the steamer for each second, and they all hop when it is full.
 void addSteamer(Timeline& t, const Layer& stage) {
   constexpr Point seats[videoSeconds] = {{-52, -26}, {52, -26}, {-104, 10}, {104, 10}, {0, 24}};
-  const Layer& dish = t.group().in(stage).at(350, 352).with(popIn(4, 14));
+  const Layer& dish = t.group().in(stage).at(350, 372).with(popIn(4, 14));
   t.picture("adverts/dishes/steamerBack").in(dish);
   int drop = 20;
   for (const Point seat : seats) {
@@ -100,7 +100,7 @@ void addSteamer(Timeline& t, const Layer& stage) {
     drop += ticksPerSecond - 6;
   }
   t.picture("adverts/dishes/steamerFront").in(dish);
-  addSteam(t, dish, {0, -50});
+  addSteam(t, dish, {0, -34});
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ Timeline dumplingVideo() {
   addCountdown(t);
   addHint(t, "最後まで見るとごほうび  WATCH FOR A REWARD").during(2, watched - 1);
   addHint(t, "ごほうび獲得！ ×で戻る  REWARD EARNED").from(watched).tinted(palette::gold);
-  t.clip("link", link()).from(ready).at(350, 522);
+  t.clip("link", link()).from(ready).at(350, 530);
   t.clip("close", closeControl(Rect::centred(88, 88))).from(ready).at(closePlace);
   return t;
 }

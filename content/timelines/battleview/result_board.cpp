@@ -105,6 +105,9 @@ Timeline bonusLine() {
   for (int frame = 2; frame <= t.length(); ++frame) {
     t.picture("result/lines/" + std::to_string(frame)).onFrame(frame);
   }
+  // A line that has no figure or rank of its own is stamped instead.
+  Layer& stamp = t.picture("result/lines/paid").at(166, 0).turned(-6).with(stampIn(18, 6, Clock::entry));
+  for (const int frame : {2, 3, 4, 5, 7}) stamp.onFrame(frame);
   t.clip("overkilldis", digits(5)).onFrame(6).at(136, 0).scaled(0.85F).tinted(palette::gold);
   return t;
 }

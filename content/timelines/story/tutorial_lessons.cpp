@@ -70,7 +70,7 @@ std::vector<Figure> readyHand(int wait) {
 
 std::vector<Figure> winOnDiscard(int wait) {
   return {tiles({wait}).captioned("手牌"), plus(), awaited(wait).captioned("捨て牌"), arrow(),
-          picture("cutins/shouts/ron", 190, 0.42F)};
+          picture("cutins/shouts/ron", 160, 0.34F)};
 }
 
 std::vector<Figure> candidates(int wait) {
