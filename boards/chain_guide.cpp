@@ -11,6 +11,7 @@ void ChainGuide::markJoined(int cell) {
 void ChainGuide::follow() {
   const GameRoot& game = root();
   head.stopAt((game.swait ? game.lastpush : StageRecord::noCell) + 1);
+  padlock.stopAt(game.selecnowcount == 0 ? head.currentFrame() : StageRecord::noCell + 1);
   if (game.swait && game.selecnowcount > 0) return;
   for (Mark& stale : mark) stale.stopAt(StageRecord::noCell + 1);
 }

@@ -22,6 +22,7 @@ class ChainGuide : public GameClip {
   };
 
   Clip head{*this, "head"};
+  Clip padlock{*this, "padlock"};  ///< On the head while a dropped chain binds the start of the next.
   Children<Mark, 3> mark{*this, "mark"};
 };
 

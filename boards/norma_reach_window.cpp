@@ -13,7 +13,6 @@ constexpr int markShown = 2;
 
 NormaReachWindow::NormaReachWindow(Clip& parent) : GameClip(parent, "normadisw") {
   stopOn({1, 13, "none"});
-  on("p1", [this] { win.sockets.stopAt(root().selectablecount); });
   on(13, [this] {
     win.windows.wf.playFrom(2);
     setUpButton();

@@ -20,7 +20,6 @@ class NormaReachWindow : public GameClip {
     using Clip::Clip;
     NormaQueueDisplay windows{*this, "windows"};
     DigitDisplay selectnowdis{*this, "selectnowdis"};
-    Clip sockets{*this, "sockets"};  ///< Frame n shows room for n tiles.
   };
 
   Counts win{*this, "win"};

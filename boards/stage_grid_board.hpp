@@ -14,6 +14,7 @@ class StageGridBoard : public GameClip {
 
   struct CancelControl : Clip {
     using Clip::Clip;
+    Clip plaque{*this, "plaque"};      ///< On frame 2 while the stage is forward.
     Clip reminder{*this, "reminder"};  ///< On frame 2 while a dropped chain binds the start of the next.
   };
 

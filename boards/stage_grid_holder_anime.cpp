@@ -21,7 +21,10 @@ constexpr Hint tutorialHints[] = {
 
 StageGridHolderAnime::StageGridHolderAnime(Clip& parent) : GameClip(parent, "ps") {
   stopOn({forward, drawnBack, "s2", aside, "none"});
+  on("p1", [this] { pais.cancelbtn.plaque.stopAt(1); });
+  on("p2", [this] { pais.cancelbtn.plaque.stopAt(2); });
   on("s2", [this] {
+    pais.cancelbtn.plaque.stopAt(1);
     pais.cancelbtn.reminder.reset();
     pais.guide.reset();
   });

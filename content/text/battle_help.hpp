@@ -5,14 +5,24 @@
 
 namespace rumika::texts {
 
-/// What each special move does, by kind. A move lasts for as many of these occasions as it has charges.
-inline constexpr std::array<std::string_view, 10> specialMoveHelp{
-    "アガったときの\nダメージが２倍になる",           "ステージの牌を\nすべて入れかえる",
-    "ツモるたびに体力が\n１００～３００回復する",     "ラストツモの牌に\nヒントが出る",
-    "テンパイすると相手が\n当たり牌を捨てる",         "相手のスキルを消して\n効果中は使わせない",
-    "この局のノルマが１枚に\n次の局も２回目から１枚", "手牌を１枚捨てて\n１枚取り直せる",
-    "次の局は役満を\nねらえるステージになる",         "ノーテンのときの\nダメージを０にする",
+struct MoveHelp {
+  std::string_view japanese;
+  std::string_view english;
 };
+
+/// What each special move does, by kind. A move lasts for as many of these occasions as it has charges.
+inline constexpr std::array<MoveHelp, 10> specialMoveHelp{{
+    {"アガリのダメージが２倍", "A win does double damage"},
+    {"ステージの牌を総入れかえ", "Swaps all the stage's tiles"},
+    {"ツモごとに100～300回復", "Heals 100-300 each draw"},
+    {"ラストツモの牌にヒント", "Hints in the last draw"},
+    {"テンパイで相手が振りこむ", "Once ready, rival deals in"},
+    {"相手のスキルを消して封じる", "Clears and seals rival skills"},
+    {"次の局までノルマが１枚に", "Quota 1, next hand too"},
+    {"手牌を１枚捨てて取り直す", "Drop a tile and pick again"},
+    {"次の局は役満をねらえる", "Next hand: yakuman tiles"},
+    {"ノーテンのダメージが０に", "No damage if not ready"},
+}};
 
 struct Help {
   int picture;

@@ -65,6 +65,8 @@ TEST_F(Stage, ADroppedChainBindsTheNextStartUntilTheCancelControlFreesIt) {
   EXPECT_THAT(chained(), IsEmpty());
   EXPECT_TRUE(grid.cancelbtn.isAt(CancelLook::letGo));
   EXPECT_TRUE(grid.cancelbtn.reminder.isAt(2));
+  EXPECT_TRUE(grid.cancelbtn.plaque.isAt(2));
+  EXPECT_TRUE(grid.guide.padlock.isAt(1 + 1));
   EXPECT_FALSE(grid.guide.mark[0].count.isVisible());
   hopOver({24});
   EXPECT_THAT(chained(), IsEmpty());
@@ -72,6 +74,7 @@ TEST_F(Stage, ADroppedChainBindsTheNextStartUntilTheCancelControlFreesIt) {
   game.release();
   game.tap(grid.cancelbtn);
   EXPECT_TRUE(grid.cancelbtn.isAt(CancelLook::normal));
+  EXPECT_TRUE(grid.guide.padlock.isAt(StageRecord::noCell + 1));
   EXPECT_TRUE(grid.p[0].isAt("doradis"));
   hopOver({24});
   EXPECT_THAT(chained(), ElementsAre(24));

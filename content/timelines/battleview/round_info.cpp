@@ -64,9 +64,7 @@ Timeline roundInfo() {
   Timeline t;
   t.picture("battle/frame/plaque").at(gameArea.centre().x, 0);
   t.clip("jikazedis", Timeline::pictureSet("battle/seats")).at(layout::seatWind);
-  constexpr Point doraName{layout::dora.x - 11, layout::dora.centre().y};
-  t.picture("battle/frame/doraJa").at(doraName).with(inTurn(Language::japanese));
-  t.picture("battle/frame/doraEn").at(doraName).with(inTurn(Language::english));
+  t.picture("battle/frame/dora").at(layout::dora.x - 11, layout::dora.centre().y);
   t.clip("stbtn1", badge()).at(layout::dealerBadge);
   t.clip("stbtn2", badge()).at(layout::closedHandBadge);
   t.clip("kyokudis", roundTitle()).at(layout::roundTitle);

@@ -27,9 +27,9 @@ Timeline moveDescription() {
     const Layer& move = t.group().onFrame(frame);
     t.picture("common/skills/" + std::to_string(frame)).in(move).at(-234, -1);
     t.picture("common/skill-names/" + std::to_string(frame)).in(move).at(-116, -2);
-    t.text(texts::specialMoveHelp[frame - 1], {18, palette::paper, Align::left, 1.25F, true})
-        .in(move)
-        .at(-20, -13);
+    const auto& [japanese, english] = texts::specialMoveHelp[frame - 1];
+    t.text(japanese, {18, palette::paper, Align::left, 1, true}).in(move).at(-24, -13);
+    t.text(english, {18, Colour::hex(0xffe49a), Align::left, 1, true}).in(move).at(-24, 10);
   }
   return t;
 }

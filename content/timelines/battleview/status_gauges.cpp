@@ -128,7 +128,7 @@ Timeline statusGauges() {
   for (const float x : {heroineSlash, opponentSlash}) {
     t.picture("battle/frame/slash").at(x, heroineLifeBar.centre().y + 1);
   }
-  t.clip("normaboard", quotaBoard()).at(layout::quotaBoard.centre());
+  t.clip("normaboard", quotaBoard("battle/quota/nameJa")).at(layout::quotaBoard.centre());
   t.clip("naiyou", roundInfo());
   addHitPoints(t, "ruaHPcountdis", "ruamaxHPcountdis", heroineSlash);
   addHitPoints(t, "tekiHPcountdis", "tekimaxHPcountdis", opponentSlash);

@@ -4,6 +4,7 @@
 #include "content/timelines/boards/board_pieces.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/names.hpp"
+#include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 
 namespace rumika::timelines {
@@ -34,27 +35,9 @@ Timeline highlight() {
   return t;
 }
 
-/// Where the tiles of a pick are counted off, from the chain count's place.
-Point socket(int index) {
-  return {index * 22.0F - 21, 40};
-}
-
-Timeline sockets() {
-  Timeline t = Timeline::still(largestQuota);
-  for (int index = 0; index < largestQuota; ++index) {
-    t.picture("battle/quota/socket").from(index + 1).at(socket(index));
-  }
-  return t;
-}
-
-/// A digit that also fills as many sockets.
 Timeline chainCount() {
-  Timeline count = digit();
-  for (int index = 0; index < largestQuota; ++index) {
-    count.picture("battle/quota/chained").from(index + 2).at(socket(index)).with(stampIn(1, 4, Clock::entry));
-  }
   Timeline t;
-  t.clip("digit", count);
+  t.clip("digit", digit());
   return t;
 }
 
@@ -63,9 +46,10 @@ Timeline counts() {
   Timeline t;
   addFramedPanel(t, "common/panels/lacquer",
                  Rect::centred(layout::quotaWindow.width, layout::quotaWindow.height), 0.55F);
+  // Shows where the tutorial withholds the button.
+  t.picture("common/effects/cloud").at(buttonPlace).scaled(0.6F).tinted(palette::gold).faded(0.22F);
   t.picture("battle/quota/slash").at(chained.x + 26, chained.y);
-  t.clip("windows", quotaBoard()).at(37, chained.y);
-  t.clip("sockets", sockets()).at(chained);
+  t.clip("windows", quotaBoard("battle/quota/nameEn")).at(37, chained.y);
   t.clip("selectnowdis", chainCount()).at(chained);
   return t;
 }
@@ -75,7 +59,7 @@ Timeline riichiAttention() {
   Timeline t = Timeline::still(2);
   const Layer& shown = t.group().onFrame(2);
   t.picture("battle/quota/attention").in(shown).sway(Channel::alpha, 0.3F, 1, 40);
-  t.picture("battle/quota/price").in(shown).at(-127, 17).with(popIn(1, 12, Clock::entry));
+  t.picture("battle/quota/price").in(shown).at(-122, 0).with(popIn(1, 12, Clock::entry));
   return t;
 }
 
@@ -97,14 +81,13 @@ Timeline riichiMark() {
 
 }  // namespace
 
-Timeline quotaBoard() {
+Timeline quotaBoard(std::string_view name) {
   Timeline pending;
   pending.clip("norma1", dueQuota());
 
   Timeline t;
   t.picture("battle/quota/board");
-  t.picture("battle/quota/nameJa").at(2, 15).with(inTurn(Language::japanese));
-  t.picture("battle/quota/nameEn").at(2, 15).with(inTurn(Language::english));
+  t.picture(name).at(2, 15);
   t.clip("wf", highlight()).at(medal);
   t.clip("nLVdis", Timeline::pictureSet("battle/quota-levels")).at(59, 15);
   t.clip("mainn", pending).at(medal);
@@ -128,7 +111,7 @@ Timeline quotaWindow() {
   t.clip("win", counts()).in(window);
   t.clip("reachattention", riichiAttention()).in(window).onFrame(open).at(buttonPlace);
   t.clip("reachbtn", button(ButtonCaption::back)).in(window).onFrame(open).at(buttonPlace);
-  t.clip("toggleNote", toggleNote()).in(window).onFrame(open).at(buttonPlace + Point{-125, 11});
+  t.clip("toggleNote", toggleNote()).in(window).onFrame(open).at(buttonPlace + Point{-124, 0});
   t.clip("reachsitadis", riichiMark()).in(window).during(open, shut).at(buttonPlace);
   return t;
 }

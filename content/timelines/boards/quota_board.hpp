@@ -4,8 +4,9 @@
 
 namespace rumika::timelines {
 
-/// For a `NormaQueueDisplay`: as large as `layout::quotaBoard`, and centred on its origin.
-Timeline quotaBoard();
+/// For a `NormaQueueDisplay`: as large as `layout::quotaBoard`, and centred on its origin. It has room for
+/// its name in one language, so the screen's two boards take one each.
+Timeline quotaBoard(std::string_view name);
 
 /// For a `NormaReachWindow`, in screen coordinates.
 Timeline quotaWindow();

@@ -14,7 +14,7 @@ namespace {
 constexpr int side = 5;
 constexpr int cells = side * side;
 constexpr Colour dimmed{0.66F, 0.68F, 0.72F};
-constexpr Colour chained{1, 0.9F, 0.42F};
+constexpr Colour chained{1, 0.96F, 0.76F};
 constexpr Rect rim{layout::stage.x - 10, layout::stage.y - 9, layout::stage.width + 20,
                    layout::stage.height + 18};
 
@@ -57,6 +57,14 @@ Timeline chainHead() {
   return t;
 }
 
+/// Hangs on the cell that the next chain is bound to, until the cancel control unlocks it.
+Timeline padlock() {
+  Timeline t = Timeline::still(cells + 1);
+  const Layer& cell = addCellFollower(t);
+  t.picture("common/icons/lock").in(cell).at(27, -33).scaled(0.56F).with(popIn(1, 10, Clock::entry));
+  return t;
+}
+
 Timeline chainGuide() {
   Timeline mark = Timeline::still(cells + 1);
   const Layer& place = addCellFollower(mark);
@@ -68,6 +76,7 @@ Timeline chainGuide() {
 
   Timeline t;
   t.clip("head", chainHead());
+  t.clip("padlock", padlock());
   for (int index = 0; index < 3; ++index) t.clip(numbered("mark", index), mark);
   return t;
 }
@@ -96,10 +105,18 @@ Timeline cancelReminder() {
   return t;
 }
 
+/// A mere shadow on frame 1, when there is no pick to use it in.
+Timeline cancelPlaque() {
+  Timeline t = Timeline::still(2);
+  t.picture("battle/stage/cancel").onFrame(1).tinted(dimmed).faded(0.3F);
+  t.picture("battle/stage/cancel").onFrame(2).fade({{1, 0.3}, {10, 1}}, Clock::entry);
+  return t;
+}
+
 /// Tinged with gold after a chain was let go, and with red after one was blocked.
 Timeline cancelControl() {
   Timeline t = Timeline::still(3).sinkWhenHeld();
-  t.picture("battle/stage/cancel").tint({{1, palette::white}, {2, {1, 0.95F, 0.8F}}, {3, {1, 0.84F, 0.8F}}});
+  t.clip("plaque", cancelPlaque()).tint({{1, palette::white}, {2, {1, 0.95F, 0.8F}}, {3, {1, 0.84F, 0.8F}}});
   t.clip("reminder", cancelReminder());
   t.touchArea(Rect::centred(90, 76));  // Still wide enough while the stage is drawn back.
   return t;

@@ -71,7 +71,7 @@ Motion drift(Point way, int period, int phase) {
 }
 
 Motion inTurn(Language language) {
-  constexpr int turn = 240;
+  constexpr int turn = 600;
   return [=](Layer& layer) {
     layer.animate({Channel::alpha,
                    Clock::loop,
