@@ -30,9 +30,10 @@ OpponentModel::OpponentModel(Clip& parent, std::string_view name, OpponentId opp
                    [this] { root().BattleAnimeEndfunc(AnimEndCode::notReadyCaption); }) {
   bindPoses(designOf(opponent), body);
   if (opponent == OpponentId::yumcha) flourish_.emplace(*this, "chime", 5, SoundCue::sparkle);
-  if (opponent == OpponentId::ramow) {
-    flourish_.emplace(*this, "shrinkCaption", 36, SoundCue::caption);
-    for (auto& mouth : spriteMouths_) mouth.emplace(*this, "spriteKuchi", Speaker::opponent);
+  if (opponent == OpponentId::ramow) flourish_.emplace(*this, "shrinkCaption", 36, SoundCue::caption);
+  for (const puppet::Pose& pose : designOf(opponent).poses) {
+    const bool standIn = pose.segment == puppet::bodiless && pose.label != "none";
+    if (standIn) mouths_.emplace_back(*this, "kuchi", Speaker::opponent);
   }
 }
 

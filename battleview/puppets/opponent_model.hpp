@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <list>
 #include <optional>
 
 #include "battleview/puppets/puppet.hpp"
@@ -24,8 +24,8 @@ class OpponentModel : public PoseModel {
  private:
   /// ヤムチ's glint or ラモウ's last words; neither calls back.
   std::optional<CaptionAnime> flourish_;
-  /// One for each pose in which ラモウ is the wind sprite.
-  std::array<std::optional<TextWaitAnime>, 3> spriteMouths_;
+  /// One for each pose that shows a crying picture or the wind sprite in the body's place.
+  std::list<TextWaitAnime> mouths_;
 };
 
 }  // namespace rumika

@@ -11,6 +11,11 @@ TextWaitAnime::TextWaitAnime(Clip& parent, std::string_view name, Speaker owner)
   }
 }
 
+void LimbAnime::swingTo(puppet::Label label) {
+  const int from = (currentFrame() - 1) / puppet::limbLabelFrames;
+  playFrom(timeline().frameOf(label) + from * puppet::limbSwingFrames);
+}
+
 PuppetBody::PuppetBody(Clip& parent, std::string_view name, const puppet::Body& design, Speaker owner)
     : GameClip(parent, name), kuchi(atama, "kuchi", owner) {
   for (const puppet::Change& change : design.changes) {
@@ -25,10 +30,14 @@ void PuppetBody::take(const puppet::Parts& parts) {
   const std::pair<Clip&, puppet::Label> moves[] = {
       {mayu, parts.face.mayu},        {eye, parts.face.eye},     {kuchi, parts.face.kuchi},
       {yum, parts.face.yum},          {atama, parts.atama},      {sippo, parts.atama},
-      {frontparts, parts.frontparts}, {Larm, parts.arms.left},   {Rarm, parts.arms.right},
-      {Lfoot, parts.feet.left},       {Rfoot, parts.feet.right}, {drawing, parts.drawing}};
+      {frontparts, parts.frontparts}, {drawing, parts.drawing}};
   for (const auto& [part, label] : moves) {
     if (!label.empty()) part.playFrom(label);
+  }
+  const std::pair<LimbAnime&, puppet::Label> swings[] = {
+      {Larm, parts.arms.left}, {Rarm, parts.arms.right}, {Lfoot, parts.feet.left}, {Rfoot, parts.feet.right}};
+  for (const auto& [limb, label] : swings) {
+    if (!label.empty()) limb.swingTo(label);
   }
 }
 

@@ -14,6 +14,15 @@ class TextWaitAnime : public GameClip {
   TextWaitAnime(Clip& parent, std::string_view name, Speaker owner);
 };
 
+/// An arm or a leg.
+class LimbAnime : public Clip {
+ public:
+  using Clip::Clip;
+
+  /// Swings there from the label that it was last given.
+  void swingTo(puppet::Label label);
+};
+
 /// The body of a jointed figure. It loops its segments and changes its parts as its design says.
 class PuppetBody : public GameClip {
  public:
@@ -30,10 +39,10 @@ class PuppetBody : public GameClip {
   Clip yum{atama, "yum"};
   Clip drawing{atama, "drawing"};
   Clip sippo{*this, "sippo"};
-  Clip Larm{*this, "Larm"};
-  Clip Rarm{*this, "Rarm"};
-  Clip Lfoot{*this, "Lfoot"};
-  Clip Rfoot{*this, "Rfoot"};
+  LimbAnime Larm{*this, "Larm"};
+  LimbAnime Rarm{*this, "Rarm"};
+  LimbAnime Lfoot{*this, "Lfoot"};
+  LimbAnime Rfoot{*this, "Rfoot"};
 
  protected:
   /// Sounds the three beats of an attack, two frames apart.

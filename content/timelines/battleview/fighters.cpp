@@ -12,7 +12,7 @@ namespace {
 
 /// The number jumps on the ground before the fighter, clear of the blow and of the next hand's banner.
 Timeline damagePopup(Colour burst) {
-  constexpr int last = 100;
+  constexpr int last = 60;
   Timeline t(last);
   t.stopOn({1});
   // Hidden rather than absent at rest, since the number is written before the pop-up plays.
@@ -40,8 +40,7 @@ Timeline fighters() {
   constexpr Point landing = layout::heroineFeet + Point{0, 40};
   Timeline t = Timeline::still(opponentNames.size());
   for (int frame = 1; frame <= t.length(); ++frame) {
-    const Layer& air = t.group().onFrame(frame);
-    for (const Point feet : {layout::heroineFeet, layout::opponentFeet}) addHaze(t, air, frame - 1, feet);
+    addHaze(t, t.group().onFrame(frame), frame - 1, layout::heroineFeet);
     t.clip("SDteki" + std::to_string(frame), opponentModel(frame - 1))
         .onFrame(frame)
         .at(layout::opponentFeet);

@@ -1,6 +1,7 @@
 #include "content/timelines/puppets/crying.hpp"
 
 #include "content/timelines/puppets/marks.hpp"
+#include "content/timelines/puppets/strips.hpp"
 
 namespace rumika::puppet {
 
@@ -16,6 +17,8 @@ Dressing crying(const std::string& group, Point shoulder, Sobbing sobbing) {
                             .sway(Channel::stretchY, 0.985F, 1.015F, sob)
                             .sway(Channel::turn, -1.2F, 1.2F, 4 * sob);
     t.picture(sheet + (calm ? "faceSniff" : "faceWail")).in(body);
+    const Label mouth = calm ? "henahena" : "koro";
+    t.clip("kuchi", mouthStrip(group + "/crying", {&mouth, 1})).in(body);
     for (const float side : {1.0F, -1.0F}) {
       const Layer& joint = t.group().in(body).at(side * shoulder.x, shoulder.y).scaled(side, 1);
       const int phase = side > 0 ? 0 : sob / 2;

@@ -49,6 +49,7 @@ struct Trail {
   float angle;
   float give;  ///< How far it yields to the wind; 1 for a ribbon.
   std::vector<std::string_view> links;
+  float linkLength = 28;
 };
 
 /// The measures of a jointed figure. The neck and shoulder are measured from the hips.
@@ -83,6 +84,7 @@ struct Posture {
   float spin = 0;    ///< Of the whole figure, about its hips.
   float lean = 0;    ///< Of all above the hips.
   float nod = 0;     ///< Of the head alone.
+  float stoop = 0;   ///< How far it bends towards the viewer; 1 for a full bow.
   float crouch = 0;  ///< How far the hips sink while the feet stay put.
   float squash = 1;  ///< Its height; it grows wider as it grows shorter.
   float size = 1;
@@ -139,6 +141,11 @@ struct Design {
 
 /// A mouth's strip gives each label this many frames: the mouth itself, and then half open.
 inline constexpr int syllableFrames = 12;
+
+/// A limb's strip gives each label `limbLabelFrames` frames: a swing of `limbSwingFrames` from each of the
+/// strip's labels in turn, ending in a stop.
+inline constexpr int limbSwingFrames = 12;
+inline constexpr int limbLabelFrames = 32 * limbSwingFrames;
 
 /// Blinking repeats after this many ticks; as each round begins, everybody's eyes are open.
 inline constexpr int blinkCycle = 440;

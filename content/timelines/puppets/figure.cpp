@@ -104,19 +104,20 @@ Timeline figure(const Rig& rig, const Body& body, std::span<const Pose> poses) {
                            .in(hips)
                            .shiftY(keysOf(body, &Posture::crouch))
                            .turn(keysOf(body, &Posture::lean))
+                           .stretchY(keysOf(body, [](const Posture& posture) { return 1 - posture.stoop / 8; }))
                            .sway(Channel::stretchY, 0.99F, 1.015F, breath);
   t.clip("sippo", tailStrip(rig, looks.atama)).in(trunk);
   addLegs(t, hips, rig, body, looks);
   t.picture(rig.picture("torso")).in(trunk);
 
   FaceStrips face{pictureStrip(rig, "mayu", looks.mayu), eyeStrip(rig, looks.eye),
-                  mouthStrip(rig, "kuchi", looks.kuchi), pictureStrip(rig, "parts", looks.yum),
+                  mouthStrip(rig.group + "/kuchi", looks.kuchi), pictureStrip(rig, "parts", looks.yum),
                   pictureStrip(rig, "parts", rig.drawings)};
   t.clip("atama", headStrip(rig, looks.atama, std::move(face)))
       .in(trunk)
       .at(rig.neck)
       .turn(keysOf(body, &Posture::nod))
-      .shiftY(keysOf(body, [](const Posture& posture) { return std::max(0.0F, posture.nod / 2); }))
+      .shiftY(keysOf(body, [](const Posture& posture) { return std::max(0.0F, posture.nod / 2) + 24 * posture.stoop; }))
       .sway(Channel::turn, -1.2F, 1.2F, 2 * breath);
   t.clip("Rarm", armStrip(rig, looks.Rarm)).in(trunk).at(rig.shoulder);
   t.clip("Larm", armStrip(rig, looks.Larm)).in(trunk).at(-rig.shoulder.x, rig.shoulder.y).mirrored();

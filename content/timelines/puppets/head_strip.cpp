@@ -11,6 +11,7 @@ struct Carriage {
   float tilt;
   float wind;  ///< How far a ribbon is blown back.
   Ease ease = Ease::back;
+  float pitch = 0;  ///< How far the features slide down the face as it turns to the ground.
 };
 
 constexpr Carriage carriages[] = {
@@ -19,13 +20,13 @@ constexpr Carriage carriages[] = {
     {"poised", -5, 48},
     {"tilted", 7, -4},
     {"lowered", 11, -12},
+    {"bowed", 2, -8, Ease::inOut, 7},
     {"kibari", -3, 58},
     {"rushing", 3, 96, Ease::out},
     {"yarare", -10, -24, Ease::elastic},
 };
 
 constexpr int swingFrames = 24;
-constexpr float linkLength = 28;
 
 /// A timeline that plays from each label to a stop.
 Timeline swings(Labels labels) {
@@ -59,14 +60,15 @@ void addTrails(Timeline& t, const Layer& carrier, const Rig& rig, Trail::Anchor 
     const Layer* joint = &t.group().in(carrier).at(trail.root).turned(trail.angle);
     const float share = trail.give / static_cast<float>(trail.links.size());
     const float flutter = 3 + 6 * trail.give;
+    const int lag = trail.links.size() > 2 ? 9 : 15;
     float reach = 0;
     int phase = static_cast<int>(trail.root.x);
     for (const std::string_view link : trail.links) {
       joint = &t.picture(rig.picture(link))
                    .in(*joint)
-                   .at(0, std::exchange(reach, linkLength))
+                   .at(0, std::exchange(reach, trail.linkLength))
                    .turn(swingKeys(labels, &Carriage::wind, share, -12))
-                   .sway(Channel::turn, -flutter * trail.give, flutter * trail.give, 76, phase -= 15);
+                   .sway(Channel::turn, -flutter * trail.give, flutter * trail.give, 76, phase -= lag);
     }
   }
 }
@@ -78,12 +80,13 @@ Timeline headStrip(const Rig& rig, Labels labels, FaceStrips face) {
   const Layer& head = t.group().turn(swingKeys(labels, &Carriage::tilt, 1, 3));
   addTrails(t, head, rig, Trail::Anchor::behindHead, labels);
   t.picture(rig.picture("head")).in(head);
-  t.clip("yum", std::move(face.yum)).in(head);
-  t.clip("eye", std::move(face.eye)).in(head);
-  t.clip("kuchi", std::move(face.kuchi)).in(head);
+  const Layer& features = t.group().in(head).shiftY(swingKeys(labels, &Carriage::pitch, 1, 0));
+  t.clip("yum", std::move(face.yum)).in(features);
+  t.clip("eye", std::move(face.eye)).in(features);
+  t.clip("kuchi", std::move(face.kuchi)).in(features);
   t.clip("drawing", std::move(face.drawing)).in(head);
   if (rig.fringe) t.picture(rig.picture("fringe")).in(head);
-  t.clip("mayu", std::move(face.mayu)).in(head);
+  t.clip("mayu", std::move(face.mayu)).in(features);
   addTrails(t, head, rig, Trail::Anchor::onHead, labels);
   return t;
 }

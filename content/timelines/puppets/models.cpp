@@ -1,6 +1,7 @@
 #include "content/timelines/puppets/models.hpp"
 
 #include "content/timelines/battle_layout.hpp"
+#include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/puppets/effects.hpp"
 #include "content/timelines/puppets/figure.hpp"
@@ -21,9 +22,31 @@ using namespace puppet;
 constexpr float gap = layout::opponentFeet.x - layout::heroineFeet.x;
 constexpr float captionY = -160;
 
-/// `facing` is 1 for right and -1 for left.
+Layer& hazeOf(Timeline& t, const Rig& rig, Point feet) {
+  return t.picture(rig.picture("haze")).at(feet + Point{0, -128}).scaled(7, 7.4F);
+}
+
+/// An opponent's haze comes and goes with it.
+void addOwnHaze(Timeline& t, const Design& design) {
+  constexpr int ticks = 30;
+  Layer& steady = hazeOf(t, design.rig, {});
+  int frame = 0;
+  for (const Pose& pose : design.poses) {
+    ++frame;
+    if (pose.label == "fadein") {
+      hazeOf(t, design.rig, {}).onFrame(frame).with(fadeIn(1, ticks, Clock::entry));
+    } else if (pose.label.starts_with("fadeout")) {
+      hazeOf(t, design.rig, {}).onFrame(frame).with(fadeOut(1, ticks, Clock::entry));
+    } else if (pose.label != "none") {
+      steady.onFrame(frame);
+    }
+  }
+}
+
+/// `facing` is 1 for the heroine and -1 for an opponent.
 Timeline model(const Design& design, float facing) {
   Timeline t = Timeline::still(static_cast<int>(design.poses.size()));
+  if (facing < 0) addOwnHaze(t, design);
   Layer& body = t.clip(design.bodyName, figure(design.rig, design.body, design.poses)).scaled(facing, 1);
   int frame = 0;
   for (const Pose& pose : design.poses) {
@@ -83,10 +106,7 @@ Timeline opponentModel(int opponent) {
 }
 
 void addHaze(Timeline& t, const Layer& within, int opponent, Point feet) {
-  t.picture(opponentDesign(opponent).rig.picture("haze"))
-      .in(within)
-      .at(feet + Point{0, -128})
-      .scaled(7, 7.4F);
+  hazeOf(t, opponentDesign(opponent).rig, feet).in(within);
 }
 
 Layer& addBacklight(Timeline& t, const Layer& within, float figureScale) {

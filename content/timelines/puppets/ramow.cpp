@@ -8,15 +8,15 @@ namespace {
 
 Rig rig() {
   return {.group = "ramow",
-          .hipHeight = 63,
-          .hipSpread = 12,
+          .hipHeight = 71,
+          .hipSpread = 13,
           .neck = {1, -66},
           .shoulder = {26, -52},
           .upperArm = 25,
           .forearm = 24,
-          .thigh = 26,
-          .shin = 26,
-          .hover = 8,
+          .thigh = 31,
+          .shin = 29,
+          .hover = 6,
           .trails = {{Trail::Anchor::back, {0, -62}, 0, 0.28F, {"cloak"}},
                      {Trail::Anchor::behindHead, {0, -46}, 0, 0.25F, {"mane"}}}};
 }
@@ -31,7 +31,7 @@ Dressing sprite(std::string_view mood, Label mouth, Label overlay) {
                             .in(afloat)
                             .stretchY({{1, 0.75}, {26, 1, Ease::elastic}}, Clock::entry)
                             .sway(Channel::turn, -4, 4, 130);
-    t.clip("spriteKuchi", mouthStrip(rig(), "sprite", {&mouth, 1})).in(body);
+    t.clip("kuchi", mouthStrip("ramow/sprite", {&mouth, 1})).in(body);
     addOverlay(overlay, t, t.group().in(afloat).at(0, -24).scaled(0.6F));
   };
 }
@@ -112,7 +112,7 @@ std::vector<Pose> poses() {
   return {
     {"normal",  "ud",      {{{}, "toR", "close", "none"}, "level", "none", {"hip", "hip"}, afloat}},
     {"Fpose",   "ud",      {{{}, "toR", "grin", "none"}, "proud", "none", {"gu", "palm"}, afloat}},
-    {"Bstart",  "pekori",  {{{}, "close", "close", "none"}, "level", "none", {"chest", "offer"}, afloat}},
+    {"Bstart",  "pekori",  {{{}, "close", "close", "none"}, "bowed", "none", {"hip", "curtsy"}, afloat}},
     {"kibari",  "kibari",  {{{}, "fierce", "wao"}, "kibari", "lightning", {"kibari", "kibari"}}},
     {"noten",   "kibari",  {{{}, "fierce", "grin"}, "kibari", "lightning", {"raise", "raise"}}},
     {"kougeki", "kougeki", {{}, {}, "none"}},

@@ -6,7 +6,7 @@ namespace rumika::puppet {
 namespace {
 
 Rig rig() {
-  const std::vector<std::string_view> ribbon{"ribbonRoot", "ribbonMid", "ribbonTip"};
+  const std::vector<std::string_view> ribbon{"ribbon1", "ribbon2", "ribbon3", "ribbon4", "ribbon5", "ribbon6", "ribbon7", "ribbon8"};
   return {.group = "rumika",
           .hipHeight = 59,
           .hipSpread = 10,
@@ -17,8 +17,8 @@ Rig rig() {
           .thigh = 25,
           .shin = 24,
           .fringe = true,
-          .trails = {{Trail::Anchor::behindHead, {-53, -80}, 14, 1.2F, ribbon},
-                     {Trail::Anchor::behindHead, {60, -80}, -10, 1, ribbon}},
+          .trails = {{Trail::Anchor::behindHead, {-53, -80}, 16, 1.2F, ribbon, 11},
+                     {Trail::Anchor::behindHead, {60, -80}, -22, 0.9F, ribbon, 11}},
           .drawings = {"sprigAtEase", "sprigAlert"}};
 }
 
@@ -118,7 +118,7 @@ std::vector<Pose> poses() {
   constexpr Parts straining{{"cross", "fierce", "o", "none"}, "kibari", "none", {"kibari", "kibari"}, horse};
   return {
     {"normal",   "ud",      {{"calm", "toR", "close", "none"}, "level", "none", {"pa", "pa"}, {"stand", "stand"}}},
-    {"Fpose",    "ud",      {{"cross", "fierce", "he", "none"}, "poised", "none", {"hook", "palm"}, bow, second}},
+    {"Fpose",    "ud",      {{"cross", "fierce", "he", "none"}, "poised", "none", {"ward", "palm"}, bow, second}},
     {"Bstart",   "kamae",   {{"cross", "fierce", "he", "none"}, "level", "none", {"gu", "sashi"}, easy}},
     {"kibari",   "pup",     straining},
     {"tempai",   "tempai",  straining},
@@ -168,7 +168,7 @@ Body attackBody() {
      {13, {{}, {}, {}, {"gu", "thrust"}, {"braced", "lunge"}}},
      {15, {{}, {}, {}, {"back", "gu"}, {"dangle", "kick"}}},
      {17, {{}, {}, "back", {"back", "back"}}},
-     {27, {{{}, {}, "close"}, "kibari", "none", {"hook", "palm"}, {"braced", "lunge"}}}}};
+     {27, {{{}, {}, "close"}, "kibari", "none", {"ward", "palm"}, {"braced", "lunge"}}}}};
 }
 // clang-format on
 

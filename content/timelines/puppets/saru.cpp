@@ -68,7 +68,7 @@ std::vector<Pose> poses() {
   return {
     {"normal",    "ud",      {{"calm", "toR", "smug", "none"}, "level", "none", {"hip", "pa"}, apart}},
     {"Fpose",     "ud",      {{"cross", "toR", "grin", "none"}, "level", "none", {"scratch", "palm"}, {"apart", "lift"}}},
-    {"Bstart",    "pekori",  {{"calm", "close", "smug", "none"}, "level", "none", {"chest", "chest"}, apart}},
+    {"Bstart",    "pekori",  {{"calm", "close", "smug", "none"}, "bowed", "none", {"curtsy", "curtsy"}, apart}},
     {"kibari",    "kibari",  {{"cross", "fierce", "grit", "none"}, "kibari", "none", {"kibari", "kibari"}, horse}},
     {"noten",     "kibari",  {{"cross", "fierce", "warai", "none"}, "kibari", "none", {"hip", "sashi"}, horse}},
     {"kougeki",   "kougeki", {{"cross", "fierce", "grin", "none"}, "kibari", "none", {"gu", "gu"}, horse}},

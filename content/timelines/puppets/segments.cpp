@@ -13,9 +13,9 @@ Segment bow(int first) {
           first,
           122,
           {{0},
-           {.tick = 8, .lean = -5, .squash = 1.03F},
-           {.tick = 20, .ease = Ease::back, .x = -8, .lean = 15, .nod = 9, .crouch = 6},
-           {.tick = 38, .x = -8, .lean = 16, .nod = 11, .crouch = 6},
+           {.tick = 8, .lean = -2, .squash = 1.04F},
+           {.tick = 20, .ease = Ease::back, .lean = 4, .stoop = 0.9F, .crouch = 5},
+           {.tick = 38, .lean = 4, .stoop = 1, .crouch = 6},
            {.tick = 52, .ease = Ease::back}}};
 }
 

@@ -27,7 +27,7 @@ constexpr Gesture gestures[] = {
     {"back", -92, 0, 0, "handFist", 0},
     {"Vsign", -78, -44, -14, "handVee", 7, 40},
     {"palm", -76, -20, -66, "handPalm", 5, 60},
-    {"hook", -62, -6, 72, "handHook", 4, 60},
+    {"ward", -72, 138, 22, "handFist", 4, 60},
     {"hip", -60, 82, 32, "handFist", 1},
     {"chest", -18, 112, 0, "handFist", 2},
     {"fidget", -30, 104, 0, "handFist", 8, 30},
@@ -37,6 +37,7 @@ constexpr Gesture gestures[] = {
     {"raise", -112, -34, 0, "handFist", 5, 30},
     {"scratch", -98, -58, -30, "handOpen", 9, 16},
     {"droop", -13, 9, 0, "handRest", 3, 80},
+    {"curtsy", -46, -10, -34, "handOpen", 2},
     {"thrust", -90, 0, -70, "handPalm", 0},
     {"fan", -66, -52, -16, "handFan", 11, 44},
     {"fanOut", -96, 0, 0, "handFan", 4, 20},
@@ -70,13 +71,60 @@ constexpr Step steps[] = {
     {"sit", -78, -6, -70, false, 3},
 };
 
-/// Swings a joint into place from part of the way there.
-void bend(Layer& joint, float angle, float from, int ticks) {
-  joint.turn({{1, angle * from}, {ticks, angle, Ease::back}}, Clock::entry);
+static_assert(std::max(std::size(gestures), std::size(steps)) * limbSwingFrames <= limbLabelFrames);
+
+/// One label's frames of a limb's strip.
+struct LimbLook {
+  Labels labels;
+  Label label;
+  int first;
+
+  /// Carries `quantity(label)` to this look's from each of the others', in so many ticks.
+  template <typename Quantity>
+  Keyframes keys(int ticks, Ease ease, Quantity quantity) const {
+    Keyframes keys;
+    int start = first;
+    for (const Label from : labels) {
+      keys.emplace_back(start, quantity(from), Ease::jump);
+      keys.emplace_back(start + ticks, quantity(label), ease);
+      start += limbSwingFrames;
+    }
+    return keys;
+  }
+};
+
+Timeline limbStrip(Labels labels, const std::function<void(const LimbLook&, Timeline&, const Layer&)>& dress) {
+  const int count = static_cast<int>(labels.size());
+  Timeline t(std::max(1, count * limbLabelFrames));
+  int first = 1;
+  for (const Label label : labels) {
+    t.label(label, first);
+    for (int swing = 1; swing <= count; ++swing) t.stopOn({first + swing * limbSwingFrames - 1});
+    if (label != "none") dress({labels, label, first}, t, t.group().during(first, first + limbLabelFrames - 1));
+    first += limbLabelFrames;
+  }
+  return t;
 }
 
 float heightOf(float length, float degrees) {
   return length * std::cos(degrees * 0.0174533F);
+}
+
+/// Where a step puts the joints of one leg.
+struct Leg {
+  float sink;
+  float growth;
+  float hip;
+  float knee;
+  float ankle;
+};
+
+Leg legOf(const Rig& rig, float side, const Step& step) {
+  const float shinAngle = step.hip + step.knee;
+  // The hips stay at one height, so a bent leg reaches the ground half by growing and half by sinking.
+  const float height = heightOf(rig.thigh, step.hip) + heightOf(rig.shin, shinAngle);
+  const float sink = step.planted ? (rig.thigh + rig.shin - height) / 2 : 0;
+  return {sink, 1 + sink / height, side * step.hip, side * step.knee, step.foot - side * shinAngle};
 }
 
 /// Shows a layer only while the eyes are shut, or only while they are open.
@@ -119,14 +167,14 @@ Timeline eyeStrip(const Rig& rig, Labels labels) {
   });
 }
 
-Timeline mouthStrip(const Rig& rig, std::string_view sheet, Labels labels) {
+Timeline mouthStrip(const std::string& sheet, Labels labels) {
   Timeline t(syllableFrames * static_cast<int>(labels.size()));
-  Layer& ajar = t.picture(rig.picture("ajar", sheet));
+  Layer& ajar = t.picture(sheet + "/ajar");
   int first = 1;
   for (const Label label : labels) {
     const int opens = first + syllableFrames / 2;
     t.label(label, first);
-    t.picture(rig.picture(label, sheet)).during(first, opens - 1);
+    t.picture(sheet + '/' + std::string(label)).during(first, opens - 1);
     first += syllableFrames;
     ajar.during(opens, first - 1);
   }
@@ -134,35 +182,43 @@ Timeline mouthStrip(const Rig& rig, std::string_view sheet, Labels labels) {
 }
 
 Timeline armStrip(const Rig& rig, Labels labels) {
-  return strip(labels, [&](Label label, Timeline& t, const Layer& look) {
-    const Gesture& gesture = lookUp(gestures, label);
+  return limbStrip(labels, [&](const LimbLook& look, Timeline& t, const Layer& group) {
+    const Gesture& gesture = lookUp(gestures, look.label);
     const bool blow = gesture.wave == 0;
-    Layer& upper = t.picture(rig.picture("upperArm")).in(look);
-    bend(upper, gesture.shoulder, blow ? 0.9F : 0.6F, 9);
-    Layer& elbow = t.group().in(upper).at(0, rig.upperArm);
-    bend(elbow, gesture.elbow, 0.5F, 12);
-    elbow.sway(Channel::turn, -gesture.wave, gesture.wave, gesture.period);
-    if (rig.hands) t.picture(rig.picture(gesture.hand)).in(elbow).at(0, rig.forearm).turned(gesture.wrist);
+    const auto swing = [&](float Gesture::*joint, int ticks) {
+      return look.keys(blow ? 2 : ticks, Ease::back, [&](Label label) { return lookUp(gestures, label).*joint; });
+    };
+    // Each joint settles a little after the one before.
+    const Layer& upper = t.picture(rig.picture("upperArm")).in(group).turn(swing(&Gesture::shoulder, 8));
+    const Layer& elbow = t.group()
+                             .in(upper)
+                             .at(0, rig.upperArm)
+                             .turn(swing(&Gesture::elbow, 10))
+                             .sway(Channel::turn, -gesture.wave, gesture.wave, gesture.period);
+    if (rig.hands) {
+      t.picture(rig.picture(gesture.hand)).in(elbow).at(0, rig.forearm).turn(swing(&Gesture::wrist, 11));
+    }
     t.picture(rig.picture("forearm")).in(elbow);
   });
 }
 
 Timeline legStrip(const Rig& rig, float side, Labels labels) {
-  return strip(labels, [&](Label label, Timeline& t, const Layer& look) {
-    const Step& step = lookUp(steps, label);
-    const float shinAngle = step.hip + step.knee;
-    // The hips stay at one height, so a bent leg reaches the ground half by growing and half by sinking.
-    const float height = heightOf(rig.thigh, step.hip) + heightOf(rig.shin, shinAngle);
-    const float sink = step.planted ? (rig.thigh + rig.shin - height) / 2 : 0;
-    const float growth = step.planted ? 1 + sink / height : 1;
-    const Layer& thigh =
-        t.picture(rig.picture("thigh")).in(look).at(0, sink).scaled(growth).turned(side * step.hip);
-    const Layer& knee = t.group().in(thigh).at(0, rig.thigh).turned(side * step.knee);
+  return limbStrip(labels, [&](const LimbLook& look, Timeline& t, const Layer& group) {
+    const Step& step = lookUp(steps, look.label);
+    const auto swing = [&](float Leg::*joint) {
+      return look.keys(step.planted ? 5 : 3, Ease::out, [&](Label label) { return legOf(rig, side, lookUp(steps, label)).*joint; });
+    };
+    const Layer& thigh = t.picture(rig.picture("thigh"))
+                             .in(group)
+                             .shiftY(swing(&Leg::sink))
+                             .zoom(swing(&Leg::growth))
+                             .turn(swing(&Leg::hip));
+    const Layer& knee = t.group().in(thigh).at(0, rig.thigh).turn(swing(&Leg::knee));
     Layer& shoe = t.picture(rig.picture("shoe"))
                       .in(knee)
                       .at(0, rig.shin)
-                      .scaled(1 / growth)
-                      .turned(step.foot - side * shinAngle);
+                      .scaled(1 / legOf(rig, side, step).growth)
+                      .turn(swing(&Leg::ankle));
     if (step.tap != 0) shoe.sway(Channel::turn, -step.tap, step.tap, step.planted ? 20 : 110);
     t.picture(rig.picture("shin")).in(knee);
   });

@@ -6,14 +6,14 @@ namespace {
 
 Rig rig() {
   return {.group = "syumai",
-          .hipHeight = 44,
-          .hipSpread = 22,
+          .hipHeight = 54,
+          .hipSpread = 21,
           .neck = {2, -72},
           .shoulder = {39, -53},
           .upperArm = 24,
           .forearm = 23,
-          .thigh = 17,
-          .shin = 14,
+          .thigh = 23,
+          .shin = 19,
           .trails = {{Trail::Anchor::onHead, {3, -114}, 0, -0.7F, {"pea"}}}};
 }
 
@@ -48,7 +48,7 @@ Segment edgeIn() {
 
 std::vector<Change> changes() {
   return {
-    {108, {{{}, "toR"}}},
+    {108, {{{}, "toR"}, "level", {}, {"fidget", "fidget"}}},
     {172, {{"cross", "hurt", "grit"}, "rushing", {}, {"raise", "ladleUp"}, {"dangle", "lift"}}},
     {180, {{{}, {}, "wao"}, {}, "back", {"back", "ladleDown"}}},
     {182, {{}, {}, {}, {}, {"apart", "apart"}}},
@@ -65,7 +65,7 @@ std::vector<Pose> poses() {
   return {
     {"normal",   "ud",      timid},
     {"Fpose",    "ud",      {{"calm", "toR", "henahena", "none"}, "level", "none", {"chest", "ladle"}, {"apart", "apart"}}},
-    {"Bstart",   "pekori",  {{"naki", "close", "close", "blush"}, "level", "fluster", {"chest", "chest"}, shy}},
+    {"Bstart",   "pekori",  {{"naki", "close", "close", "blush"}, "bowed", "fluster", {"pa", "pa"}, square}},
     {"kibari",   "kibari",  {{"cross", "hurt", "grit", "blush"}, "kibari", "none", {"kibari", "kibari"}, {"apart", "apart"}}},
     {"noten",    "kibari",  {{"cross", "fierce", "o", "none"}, "kibari", "none", {"kibari", "ladleUp"}, square}},
     {"kougeki",  "kougeki", timid},

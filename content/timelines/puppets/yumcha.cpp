@@ -54,7 +54,7 @@ std::vector<Pose> poses() {
   return {
     {"normal",   "ud",      poised},
     {"Fpose",    "ud",      {{"cross", "toR", "smug", "none"}, "proud", "none", {"hip", "fan"}, {"stand", "tiptoe"}}},
-    {"Bstart",   "pekori",  {{"calm", "close", "close", "none"}, "level", "none", {"offer", "offer"}, {"shy", "tiptoe"}}},
+    {"Bstart",   "pekori",  {{"calm", "close", "close", "none"}, "bowed", "none", {"curtsy", "curtsy"}, {"shy", "tiptoe"}}},
     {"kibari",   "kibari",  straining},
     {"noten",    "kibari",  {{"cross", "happy", "warai", "none"}, "kibari", "none", {"hip", "fan"}, prim}},
     {"kougeki",  "kougeki", poised},

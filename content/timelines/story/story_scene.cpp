@@ -138,7 +138,7 @@ const Timeline& sharedOpponent(int chapter) {
 
 void addCast(Timeline& t, const texts::Episode& episode, int chapter) {
   const Layer& air = t.group().with(fadeIn(8, 20, Clock::entry));
-  for (const Point feet : {heroineFeet, opponentFeet}) addHaze(t, air, chapter, feet + Point{0, -16});
+  addHaze(t, air, chapter, heroineFeet + Point{0, -16});
   t.clip("SDteki", sharedOpponent(chapter))
       .at(opponentFeet)
       .scaled(puppetScale)

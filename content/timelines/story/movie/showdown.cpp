@@ -56,7 +56,7 @@ void faceOff(Timeline& t) {
   t.picture(tilePicture(wonWith)).in(prize);
 
   const Acting braced{
-      {{"cross", "fierce", "he"}, "kibari", {}, {"hook", "palm"}, {"braced", "lunge"}, "sprigAlert"}};
+      {{"cross", "fierce", "he"}, "kibari", {}, {"ward", "palm"}, {"braced", "lunge"}, "sprigAlert"}};
   const Acting reaching{
       {{"cross", "fierce", "wao"}, "rushing", {}, {"gu", "flail"}, {"trail", "lift"}, "sprigAlert"}};
   const Layer& heroine =
@@ -100,12 +100,11 @@ void disbelief(Timeline& t) {
   for (const float x : {420.0F, 890.0F}) {
     t.picture("tower/props/bolt").at(x, -10).scaled(x < 650 ? 2 : -2, 2.4F).sway(Channel::alpha, 1, 0.4F, 24);
   }
-  const Acting aghast{{{{}, "wide", "wao", "crack"}, "yarare", "fluster", {"flail", "flail"}, afloat}};
-  t.clip(actor(puppet::ramowDesign(), aghast))
-      .at(660, 650)
-      .mirrored()
-      .zoom({{1, 1.6}, {7, 2.05, Ease::back}, {t.length(), 2.15}})
+  const Layer& lord = t.picture("movie/aghast")
+      .at(670, 596)
+      .zoom({{1, 0.95}, {7, 1.2, Ease::back}, {t.length(), 1.26}})
       .with(shake(1, 12, t.length()));
+  puppet::addOverlay("fluster", t, t.group().in(lord).at(0, -150).scaled(-1.9F, 1.9F));
   addWords(t, "what", {260, 250}, 1).scaled(0.92F).turned(8).with(shake(5, 6, t.length()));
 }
 
