@@ -33,7 +33,7 @@ OpponentModel::OpponentModel(Clip& parent, std::string_view name, OpponentId opp
   if (opponent == OpponentId::ramow) flourish_.emplace(*this, "shrinkCaption", 36, SoundCue::caption);
   for (const puppet::Pose& pose : designOf(opponent).poses) {
     const bool standIn = pose.segment == puppet::bodiless && pose.label != "none";
-    if (standIn) mouths_.emplace_back(*this, "kuchi", Speaker::opponent);
+    if (standIn) mouths.emplace_back(*this, "kuchi", Speaker::opponent);
   }
 }
 

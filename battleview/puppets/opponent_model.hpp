@@ -20,12 +20,12 @@ class OpponentModel : public PoseModel {
 
   OpponentBodyAnime body;
   CaptionAnime notenCaption;
+  /// One for each pose that shows a crying picture or the wind sprite in the body's place.
+  std::list<TextWaitAnime> mouths;
 
  private:
   /// ヤムチ's glint or ラモウ's last words; neither calls back.
   std::optional<CaptionAnime> flourish_;
-  /// One for each pose that shows a crying picture or the wind sprite in the body's place.
-  std::list<TextWaitAnime> mouths_;
 };
 
 }  // namespace rumika

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -202,6 +204,39 @@ TEST(Puppets, OnlyTheSpeakersMouthMovesAndOnlyWhileTheLineIsTyped) {
     EXPECT_FALSE(scene.SDrua.SDrua.kuchi.isPlaying() || scene.SDteki.body.kuchi.isPlaying()) << line;
   }
   EXPECT_EQ(speakers.size(), 2U);
+}
+
+TEST(Puppets, AnOpponentWhoHasSatDownToCryStillMouthsTheLine) {
+  Table game(storyCleared());
+  StoryScene& scene = openScene(game, 12);
+  const auto talking = [&] {
+    return std::any_of(scene.SDteki.mouths.begin(), scene.SDteki.mouths.end(),
+                       [](const Clip& mouth) { return mouth.isVisible() && mouth.isPlaying(); });
+  };
+  game.tapWhenReady(scene.NEXTbtn);
+  game.tick(2 * puppet::syllableFrames);
+  EXPECT_TRUE(talking());
+  game.tickUntil([&] { return game.root.textwaitflag; });
+  game.tick(puppet::syllableFrames);
+  EXPECT_FALSE(talking());
+}
+
+TEST(Puppets, AnArmSwingsOnFromWhereTheLastPoseLeftIt) {
+  auto game = waitingToDraw();
+  SD_rua& heroine = game.view.SDensyutu.SDrua;
+  const auto forearm = [&] {
+    DrawList arm;
+    drawTree(heroine.SDrua.Rarm, arm);
+    return arm.back().corners[2].position;
+  };
+  const auto distanceFrom = [&](Point place) { return std::hypot(forearm().x - place.x, forearm().y - place.y); };
+  for (const char* pose : {"normal", "ikari2", "jito3", "odoroki"}) {
+    const Point before = forearm();
+    heroine.stopAt(pose);
+    EXPECT_LT(distanceFrom(before), 6) << pose;
+    game.tick(puppet::limbSwingFrames);
+    EXPECT_GT(distanceFrom(before), 12) << pose;
+  }
 }
 
 TEST(Puppets, TheStormLordVanishesWithHisSound) {

@@ -117,11 +117,12 @@ Timeline figure(const Rig& rig, const Body& body, std::span<const Pose> poses) {
       .in(trunk)
       .at(rig.neck)
       .turn(keysOf(body, &Posture::nod))
-      .shiftY(keysOf(body, [](const Posture& posture) { return std::max(0.0F, posture.nod / 2) + 24 * posture.stoop; }))
+      .shiftY(keysOf(body, [](const Posture& posture) { return std::max(0.0F, posture.nod / 2) + 19 * posture.stoop; }))
       .sway(Channel::turn, -1.2F, 1.2F, 2 * breath);
-  t.clip("Rarm", armStrip(rig, looks.Rarm)).in(trunk).at(rig.shoulder);
-  t.clip("Larm", armStrip(rig, looks.Larm)).in(trunk).at(-rig.shoulder.x, rig.shoulder.y).mirrored();
-  t.clip("frontparts", strip(looks.frontparts, addOverlay)).in(trunk).at(rig.neck);
+  const Layer& shoulders = t.group().in(trunk).shiftY(keysOf(body, [](const Posture& posture) { return 10 * posture.stoop; }));
+  t.clip("Rarm", armStrip(rig, looks.Rarm)).in(shoulders).at(rig.shoulder);
+  t.clip("Larm", armStrip(rig, looks.Larm)).in(shoulders).at(-rig.shoulder.x, rig.shoulder.y).mirrored();
+  t.clip("frontparts", strip(looks.frontparts, addOverlay)).in(shoulders).at(rig.neck);
   return t;
 }
 

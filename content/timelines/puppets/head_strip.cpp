@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "content/timelines/puppets/look_up.hpp"
@@ -53,12 +54,14 @@ Keyframes swingKeys(Labels labels, float Carriage::*angle, float share, float la
   return keys;
 }
 
-/// Each link takes its share of the wind and flutters a little after the one before, so a wave runs down.
+/// The root takes half of the wind and the other links share the rest. Each flutters a little after the one
+/// before, so a wave runs down.
 void addTrails(Timeline& t, const Layer& carrier, const Rig& rig, Trail::Anchor anchor, Labels labels) {
   for (const Trail& trail : rig.trails) {
     if (trail.anchor != anchor) continue;
     const Layer* joint = &t.group().in(carrier).at(trail.root).turned(trail.angle);
-    const float share = trail.give / static_cast<float>(trail.links.size());
+    const auto links = static_cast<float>(trail.links.size());
+    float share = trail.give / std::min(links, 2.0F);
     const float flutter = 3 + 6 * trail.give;
     const int lag = trail.links.size() > 2 ? 9 : 15;
     float reach = 0;
@@ -69,6 +72,7 @@ void addTrails(Timeline& t, const Layer& carrier, const Rig& rig, Trail::Anchor 
                    .at(0, std::exchange(reach, trail.linkLength))
                    .turn(swingKeys(labels, &Carriage::wind, share, -12))
                    .sway(Channel::turn, -flutter * trail.give, flutter * trail.give, 76, phase -= lag);
+      share = trail.give / 2 / std::max(links - 1, 1.0F);
     }
   }
 }
@@ -83,7 +87,7 @@ Timeline headStrip(const Rig& rig, Labels labels, FaceStrips face) {
   const Layer& features = t.group().in(head).shiftY(swingKeys(labels, &Carriage::pitch, 1, 0));
   t.clip("yum", std::move(face.yum)).in(features);
   t.clip("eye", std::move(face.eye)).in(features);
-  t.clip("kuchi", std::move(face.kuchi)).in(features);
+  t.clip("kuchi", std::move(face.kuchi)).in(head).shiftY(swingKeys(labels, &Carriage::pitch, 0.4F, 0));
   t.clip("drawing", std::move(face.drawing)).in(head);
   if (rig.fringe) t.picture(rig.picture("fringe")).in(head);
   t.clip("mayu", std::move(face.mayu)).in(features);

@@ -116,7 +116,7 @@ std::vector<Pose> poses() {
     {"kibari",  "kibari",  {{{}, "fierce", "wao"}, "kibari", "lightning", {"kibari", "kibari"}}},
     {"noten",   "kibari",  {{{}, "fierce", "grin"}, "kibari", "lightning", {"raise", "raise"}}},
     {"kougeki", "kougeki", {{}, {}, "none"}},
-    {"kurau",   "yarare",  {{{}, "hurt", "wao", "crack"}, "yarare", "dizzy", {"flail", "flail"}, {"dangle", "lift"}}},
+    {"kurau",   "yarare",  {{{}, "hurt", "koro", "crack"}, "yarare", "dizzy", {"flail", "flail"}, {"dangle", "lift"}}},
     {"naki",    "douyou",  shaken},
     {"naki2",   bodiless,  {}, unmasking},
     {"naki3"},

@@ -18,7 +18,7 @@ Rig rig() {
           .shin = 24,
           .fringe = true,
           .trails = {{Trail::Anchor::behindHead, {-53, -80}, 16, 1.2F, ribbon, 11},
-                     {Trail::Anchor::behindHead, {60, -80}, -22, 0.9F, ribbon, 11}},
+                     {Trail::Anchor::behindHead, {60, -80}, -8, 1.15F, ribbon, 11}},
           .drawings = {"sprigAtEase", "sprigAlert"}};
 }
 
@@ -79,9 +79,9 @@ std::vector<Segment> segments() {
       {.crouch = 6},
       {.tick = 6, .ease = back, .lean = -8, .squash = 1.06F},
       {.tick = 29, .lean = -8, .squash = 1.05F},
-      {.tick = 38, .ease = bounce, .lean = 9, .nod = 3, .crouch = 12, .squash = 0.92F},
-      {.tick = 58, .lean = 12, .nod = 5, .crouch = 14, .squash = 0.92F},
-      {.tick = 78, .lean = 8, .nod = 2, .crouch = 10, .squash = 0.95F}}},
+      {.tick = 38, .ease = bounce, .lean = 3, .stoop = 0.5F, .crouch = 12, .squash = 0.95F},
+      {.tick = 58, .lean = 4, .stoop = 0.7F, .crouch = 14, .squash = 0.95F},
+      {.tick = 78, .lean = 2, .stoop = 0.4F, .crouch = 10}}},
     // These two are the idle with a recoil before it.
     {"recoil", 541, 572, {
       {.x = -8, .lean = 10, .squash = 0.86F},
@@ -106,7 +106,7 @@ std::vector<Change> changes() {
     {360, {{}, {}, "none", {}, {"dangle", "kick"}}},
     {368, {{"naki", "close", "henahena", "tears"}, "tilted", "make", {"pa", "pa"}, {"sit", "sit"}}},
     {463, {{"calm", "wide", "jito2"}, "level", "ase", {"offer", "offer"}, {"apart", "apart"}}},
-    {492, {{"naki", "close", "koro", "tears"}, "lowered", "gloom", {"droop", "droop"}, {"shy", "shy"}}},
+    {492, {{"naki", "close", "koro", "tears"}, "bowed", "gloom", {"droop", "droop"}, {"shy", "shy"}}},
   };
 }
 
@@ -162,8 +162,8 @@ Body attackBody() {
       {.tick = 33, .ease = linear, .spin = -360},
       {.tick = 35, .ease = out, .spin = -360, .lean = 9, .crouch = 15, .squash = 0.9F},
       {.tick = 39, .spin = -360, .crouch = 2}}, {}, slipstream(6, 11)}},
-    {{1,  {{"cross", "fierce", "he", "none"}, "kibari", "none", {"gu", "gu"}, {"horse", "horse"}, "sprigAlert"}},
-     {6,  {{}, "rushing", {}, {}, {"trail", "lift"}}},
+    {{1,  {{"cross", "fierce", "he", "none"}, "kibari", "none", {"ward", "palm"}, {"horse", "horse"}, "sprigAlert"}},
+     {6,  {{}, "rushing", {}, {"back", "kibari"}, {"trail", "lift"}}},
      {10, {{{}, {}, "wao"}, {}, {}, {"gu", "back"}}},
      {13, {{}, {}, {}, {"gu", "thrust"}, {"braced", "lunge"}}},
      {15, {{}, {}, {}, {"back", "gu"}, {"dangle", "kick"}}},

@@ -37,7 +37,7 @@ constexpr Gesture gestures[] = {
     {"raise", -112, -34, 0, "handFist", 5, 30},
     {"scratch", -98, -58, -30, "handOpen", 9, 16},
     {"droop", -13, 9, 0, "handRest", 3, 80},
-    {"curtsy", -46, -10, -34, "handOpen", 2},
+    {"curtsy", -36, -12, -34, "handOpen", 2},
     {"thrust", -90, 0, -70, "handPalm", 0},
     {"fan", -66, -52, -16, "handFan", 11, 44},
     {"fanOut", -96, 0, 0, "handFan", 4, 20},

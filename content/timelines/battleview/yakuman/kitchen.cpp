@@ -190,8 +190,7 @@ Timeline resolve() {
           .zoom({{1, 1}, {opens - 1, 1.05}, {opens + 3, 1.16, Ease::out}, {t.length(), 1.22}})
           .with(slideIn(1, {900, -78}, 9))
           .with(shake(opens, 10));
-  t.fill(Rect::centred(1200, 280), palette::gold).in(strip);
-  t.fill(Rect::centred(1200, 260), palette::ink).in(strip);
+  t.picture("feast/band").in(strip).scaled(15, 1);
   t.picture("feast/eyes/shut").in(strip).during(1, opens - 1);
   t.picture("feast/eyes/open").in(strip).from(opens);
   t.picture("common/effects/spark")

@@ -121,7 +121,7 @@ void served(Timeline& t) {
 
   const Acting cowering{
       {{{}, "wide", "henahena", "crack"}, "lowered", "fluster", {"shield", "shield"}, afloat}};
-  const Acting struck{{{{}, "hurt", "wao", "crack"}, "yarare", {}, {"flail", "flail"}, {"dangle", "lift"}}};
+  const Acting struck{{{{}, "hurt", "koro", "crack"}, "yarare", {}, {"flail", "flail"}, {"dangle", "lift"}}};
   const Layer& lord = t.group()
                           .at(target + Point{50, 0})
                           .shift({{blow + 4, {}}, {gone, vanishingPoint - target - Point{50, 0}}})
@@ -183,7 +183,7 @@ void fourAtTheTable(Timeline& t) {
   };
   // clang-format off
   const Guest guests[]{
-    {puppet::syumaiDesign(), {622, 486}, -1, {{"naki", "happy", "close", "blush"}, "tilted", "hearts", {"chest", "ladleUp"}, {"shy", "shy"}}},
+    {puppet::syumaiDesign(), {622, 498}, -1, {{"naki", "happy", "close", "blush"}, "tilted", "hearts", {"chest", "ladleUp"}, {"shy", "shy"}}},
     {puppet::yumchaDesign(), {352, 484}, 1, {{"calm", "happy", "warai"}, "proud", {}, {"chest", "fan"}, {"stand", "stand"}}},
     {puppet::saruDesign(), {812, 556}, -1, {{"high", "happy", "warai"}, "proud", {}, {"raise", "Vsign"}, {"apart", "lift"}}},
     {puppet::rumikaDesign(), {150, 556}, 1, {{"calm", "toC", "warai"}, "level", {}, {"hip", "offer"}, {"stand", "apart"}, "sprigAlert"}},
