@@ -16,6 +16,11 @@ void LimbAnime::swingTo(puppet::Label label) {
   playFrom(timeline().frameOf(label) + from * puppet::limbSwingFrames);
 }
 
+bool LimbAnime::shows(puppet::Label label) const {
+  const int frames = currentFrame() - timeline().frameOf(label);
+  return frames >= 0 && frames < puppet::limbLabelFrames;
+}
+
 PuppetBody::PuppetBody(Clip& parent, std::string_view name, const puppet::Body& design, Speaker owner)
     : GameClip(parent, name), kuchi(atama, "kuchi", owner) {
   for (const puppet::Change& change : design.changes) {
@@ -27,10 +32,10 @@ PuppetBody::PuppetBody(Clip& parent, std::string_view name, const puppet::Body& 
 }
 
 void PuppetBody::take(const puppet::Parts& parts) {
-  const std::pair<Clip&, puppet::Label> moves[] = {
-      {mayu, parts.face.mayu},        {eye, parts.face.eye},     {kuchi, parts.face.kuchi},
-      {yum, parts.face.yum},          {atama, parts.atama},      {sippo, parts.atama},
-      {frontparts, parts.frontparts}, {drawing, parts.drawing}};
+  const std::pair<Clip&, puppet::Label> moves[] = {{mayu, parts.face.mayu},        {eye, parts.face.eye},
+                                                   {kuchi, parts.face.kuchi},      {yum, parts.face.yum},
+                                                   {atama, parts.atama},           {sippo, parts.atama},
+                                                   {frontparts, parts.frontparts}, {drawing, parts.drawing}};
   for (const auto& [part, label] : moves) {
     if (!label.empty()) part.playFrom(label);
   }

@@ -21,6 +21,8 @@ class LimbAnime : public Clip {
 
   /// Swings there from the label that it was last given.
   void swingTo(puppet::Label label);
+  /// Whether it rests on that label or is on its way there.
+  bool shows(puppet::Label label) const;
 };
 
 /// The body of a jointed figure. It loops its segments and changes its parts as its design says.

@@ -114,7 +114,7 @@ TEST(Puppets, AWinIsAnnouncedAndStruckOnItsFrames) {
   EXPECT_TRUE(opponent(game).isAt("naki"));
   game.tick(400);
   EXPECT_TRUE(heroine(game).SDrua.isPlaying());
-  EXPECT_TRUE(heroine(game).SDrua.Rarm.isAt("Vsign"));
+  EXPECT_TRUE(heroine(game).SDrua.Rarm.shows("Vsign"));
 }
 
 TEST(Puppets, EachOpponentPunishesAHandThatIsNotReady) {
@@ -229,7 +229,9 @@ TEST(Puppets, AnArmSwingsOnFromWhereTheLastPoseLeftIt) {
     drawTree(heroine.SDrua.Rarm, arm);
     return arm.back().corners[2].position;
   };
-  const auto distanceFrom = [&](Point place) { return std::hypot(forearm().x - place.x, forearm().y - place.y); };
+  const auto distanceFrom = [&](Point place) {
+    return std::hypot(forearm().x - place.x, forearm().y - place.y);
+  };
   for (const char* pose : {"normal", "ikari2", "jito3", "odoroki"}) {
     const Point before = forearm();
     heroine.stopAt(pose);

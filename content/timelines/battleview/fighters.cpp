@@ -12,7 +12,7 @@ namespace {
 
 /// The number jumps on the ground before the fighter, clear of the blow and of the next hand's banner.
 Timeline damagePopup(Colour burst) {
-  constexpr int last = 60;
+  constexpr int last = 52;
   Timeline t(last);
   t.stopOn({1});
   // Hidden rather than absent at rest, since the number is written before the pop-up plays.

@@ -100,12 +100,13 @@ Timeline figure(const Rig& rig, const Body& body, std::span<const Pose> poses) {
 
   Timeline t = labelled(body);
   const Layer& hips = addHips(t, rig, body);
-  const Layer& trunk = t.group()
-                           .in(hips)
-                           .shiftY(keysOf(body, &Posture::crouch))
-                           .turn(keysOf(body, &Posture::lean))
-                           .stretchY(keysOf(body, [](const Posture& posture) { return 1 - posture.stoop / 8; }))
-                           .sway(Channel::stretchY, 0.99F, 1.015F, breath);
+  const Layer& trunk =
+      t.group()
+          .in(hips)
+          .shiftY(keysOf(body, &Posture::crouch))
+          .turn(keysOf(body, &Posture::lean))
+          .stretchY(keysOf(body, [](const Posture& posture) { return 1 - posture.stoop / 8; }))
+          .sway(Channel::stretchY, 0.99F, 1.015F, breath);
   t.clip("sippo", tailStrip(rig, looks.atama)).in(trunk);
   addLegs(t, hips, rig, body, looks);
   t.picture(rig.picture("torso")).in(trunk);
@@ -117,9 +118,11 @@ Timeline figure(const Rig& rig, const Body& body, std::span<const Pose> poses) {
       .in(trunk)
       .at(rig.neck)
       .turn(keysOf(body, &Posture::nod))
-      .shiftY(keysOf(body, [](const Posture& posture) { return std::max(0.0F, posture.nod / 2) + 19 * posture.stoop; }))
+      .shiftY(keysOf(
+          body, [](const Posture& posture) { return std::max(0.0F, posture.nod / 2) + 19 * posture.stoop; }))
       .sway(Channel::turn, -1.2F, 1.2F, 2 * breath);
-  const Layer& shoulders = t.group().in(trunk).shiftY(keysOf(body, [](const Posture& posture) { return 10 * posture.stoop; }));
+  const Layer& shoulders =
+      t.group().in(trunk).shiftY(keysOf(body, [](const Posture& posture) { return 10 * posture.stoop; }));
   t.clip("Rarm", armStrip(rig, looks.Rarm)).in(shoulders).at(rig.shoulder);
   t.clip("Larm", armStrip(rig, looks.Larm)).in(shoulders).at(-rig.shoulder.x, rig.shoulder.y).mirrored();
   t.clip("frontparts", strip(looks.frontparts, addOverlay)).in(shoulders).at(rig.neck);

@@ -37,6 +37,8 @@ void addOwnHaze(Timeline& t, const Design& design) {
       hazeOf(t, design.rig, {}).onFrame(frame).with(fadeIn(1, ticks, Clock::entry));
     } else if (pose.label.starts_with("fadeout")) {
       hazeOf(t, design.rig, {}).onFrame(frame).with(fadeOut(1, ticks, Clock::entry));
+    } else if (pose.label == "kougeki") {
+      hazeOf(t, design.rig, {}).onFrame(frame).fade({{3, 1}, {8, 0}, {26, 0}, {34, 1}}, Clock::entry);
     } else if (pose.label != "none") {
       steady.onFrame(frame);
     }

@@ -13,7 +13,8 @@ Timeline heroineModel();
 Timeline opponentModel(int opponent);
 
 /// A pale haze that lifts whoever stands at `feet` from the opponent's home ground. It comes from that
-/// opponent's atlas page, so it costs no change of page when it is drawn just before the opponent.
+/// opponent's atlas page, so it costs no change of page when it is drawn just before the opponent, whose
+/// model brings its own.
 void addHaze(Timeline& t, const Layer& within, int opponent, Point feet);
 /// The like for a figure at the origin of `within`, on a screen without an opponent.
 Layer& addBacklight(Timeline& t, const Layer& within, float figureScale);

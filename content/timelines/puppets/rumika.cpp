@@ -6,7 +6,8 @@ namespace rumika::puppet {
 namespace {
 
 Rig rig() {
-  const std::vector<std::string_view> ribbon{"ribbon1", "ribbon2", "ribbon3", "ribbon4", "ribbon5", "ribbon6", "ribbon7", "ribbon8"};
+  const std::vector<std::string_view> ribbon{"ribbon1", "ribbon2", "ribbon3", "ribbon4",
+                                             "ribbon5", "ribbon6", "ribbon7", "ribbon8"};
   return {.group = "rumika",
           .hipHeight = 59,
           .hipSpread = 10,

@@ -93,14 +93,16 @@ struct LimbLook {
   }
 };
 
-Timeline limbStrip(Labels labels, const std::function<void(const LimbLook&, Timeline&, const Layer&)>& dress) {
+Timeline limbStrip(Labels labels,
+                   const std::function<void(const LimbLook&, Timeline&, const Layer&)>& dress) {
   const int count = static_cast<int>(labels.size());
   Timeline t(std::max(1, count * limbLabelFrames));
   int first = 1;
   for (const Label label : labels) {
     t.label(label, first);
     for (int swing = 1; swing <= count; ++swing) t.stopOn({first + swing * limbSwingFrames - 1});
-    if (label != "none") dress({labels, label, first}, t, t.group().during(first, first + limbLabelFrames - 1));
+    if (label != "none")
+      dress({labels, label, first}, t, t.group().during(first, first + limbLabelFrames - 1));
     first += limbLabelFrames;
   }
   return t;
@@ -186,7 +188,8 @@ Timeline armStrip(const Rig& rig, Labels labels) {
     const Gesture& gesture = lookUp(gestures, look.label);
     const bool blow = gesture.wave == 0;
     const auto swing = [&](float Gesture::*joint, int ticks) {
-      return look.keys(blow ? 2 : ticks, Ease::back, [&](Label label) { return lookUp(gestures, label).*joint; });
+      return look.keys(blow ? 2 : ticks, Ease::back,
+                       [&](Label label) { return lookUp(gestures, label).*joint; });
     };
     // Each joint settles a little after the one before.
     const Layer& upper = t.picture(rig.picture("upperArm")).in(group).turn(swing(&Gesture::shoulder, 8));
@@ -206,7 +209,8 @@ Timeline legStrip(const Rig& rig, float side, Labels labels) {
   return limbStrip(labels, [&](const LimbLook& look, Timeline& t, const Layer& group) {
     const Step& step = lookUp(steps, look.label);
     const auto swing = [&](float Leg::*joint) {
-      return look.keys(step.planted ? 5 : 3, Ease::out, [&](Label label) { return legOf(rig, side, lookUp(steps, label)).*joint; });
+      return look.keys(step.planted ? 5 : 3, Ease::out,
+                       [&](Label label) { return legOf(rig, side, lookUp(steps, label)).*joint; });
     };
     const Layer& thigh = t.picture(rig.picture("thigh"))
                              .in(group)

@@ -18,7 +18,8 @@ Timeline pictureStrip(const Rig& rig, std::string_view sheet, Labels labels);
 Timeline eyeStrip(const Rig& rig, Labels labels);
 /// Each label starts `syllableFrames` frames. The sheet has a picture for each, and one named "ajar".
 Timeline mouthStrip(const std::string& sheet, Labels labels);
-/// A right arm, from the shoulder; a left arm is its mirror image. Each label starts `limbLabelFrames` frames.
+/// A right arm, from the shoulder; a left arm is its mirror image. Each label starts `limbLabelFrames`
+/// frames.
 Timeline armStrip(const Rig& rig, Labels labels);
 /// A leg, from the hip. `side` is 1 for the right and -1 for the left.
 Timeline legStrip(const Rig& rig, float side, Labels labels);

@@ -96,6 +96,7 @@ Timeline order() {
       .stretchY({{call - 8, 1}, {call - 1, 0.92}});
   t.picture("portraits/rumika/bustShout")
       .in(heroine)
+      .at(-24, 0)
       .from(call)
       .zoom({{call, 1.14}, {call + 20, 1, Ease::elastic}});
   t.picture("rumika/marks/surprise")

@@ -67,9 +67,9 @@ void addPanel(Timeline& t, const Rival& rival) {
 void shout(Timeline& t) {
   constexpr int music = 20;
   addSunburst(t, Colour::hex(0x1c5aa0), palette::sky, {300, 330});
-  t.picture("portraits/rumika/bustShout")
+  t.picture("movie/furious")
       .at(250, 584)
-      .zoom({{1, 1.1}, {6, 1.3, Ease::back}, {music, 1.3}, {music + 5, 1.42, Ease::back}})
+      .zoom({{1, 0.8}, {6, 0.95, Ease::back}, {music, 0.95}, {music + 5, 1.04, Ease::back}})
       .with(shake(1, 10, t.length()));
   addWords(t, "wait", {724, 300}, 1).scaled(0.88F).turned(-9).with(shake(5, 7, t.length()));
   addFlash(t, music, flashTicks);

@@ -101,9 +101,9 @@ void disbelief(Timeline& t) {
     t.picture("tower/props/bolt").at(x, -10).scaled(x < 650 ? 2 : -2, 2.4F).sway(Channel::alpha, 1, 0.4F, 24);
   }
   const Layer& lord = t.picture("movie/aghast")
-      .at(670, 596)
-      .zoom({{1, 0.95}, {7, 1.2, Ease::back}, {t.length(), 1.26}})
-      .with(shake(1, 12, t.length()));
+                          .at(670, 596)
+                          .zoom({{1, 0.95}, {7, 1.2, Ease::back}, {t.length(), 1.26}})
+                          .with(shake(1, 12, t.length()));
   puppet::addOverlay("fluster", t, t.group().in(lord).at(0, -150).scaled(-1.9F, 1.9F));
   addWords(t, "what", {260, 250}, 1).scaled(0.92F).turned(8).with(shake(5, 6, t.length()));
 }
