@@ -191,7 +191,7 @@ Timeline reviewPrompt() {
   const Layer& window = t.group().from(2).at(480, 330).with(popIn(2, 7));
   t.picture("portraits/rumika/bust").in(window).at(0, -96).scaled(0.62F);
   t.panel("common/panels/paper", Rect::centred(500, 240)).in(window);
-  t.text("初勝利、おめでとう！\nよければ感想を聞かせてね。", {26, palette::ink, Align::centre})
+  t.text("遊んでくれてありがとう！\nよければ感想を聞かせてね。", {26, palette::ink, Align::centre})
       .in(window)
       .at(0, -70);
   t.text("Enjoying the game? Leave a review!", {18, palette::ink, Align::centre}).in(window).at(0, 0);
