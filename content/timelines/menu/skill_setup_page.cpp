@@ -2,7 +2,6 @@
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
-#include "content/timelines/common/widgets.hpp"
 #include "content/timelines/menu/furniture.hpp"
 #include "content/timelines/menu/pages.hpp"
 

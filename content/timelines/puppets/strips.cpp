@@ -101,8 +101,9 @@ Timeline limbStrip(Labels labels,
   for (const Label label : labels) {
     t.label(label, first);
     for (int swing = 1; swing <= count; ++swing) t.stopOn({first + swing * limbSwingFrames - 1});
-    if (label != "none")
+    if (label != "none") {
       dress({labels, label, first}, t, t.group().during(first, first + limbLabelFrames - 1));
+    }
     first += limbLabelFrames;
   }
   return t;
