@@ -32,7 +32,7 @@ constexpr Rect pointsPlate{456, 374, 488, 116};
 Timeline heroine() {
   Timeline t = Timeline::still(2);
   const Layer& figure = t.group().sway(Channel::stretchY, 1, 1.02F, 70);
-  t.picture("win/cheer").in(figure).onFrame(1).at(0, -8).sway(Channel::turn, -2, 2, 70);
+  t.picture("win/cheer").in(figure).onFrame(1).at(0, -4).scaled(0.94F).sway(Channel::turn, -2, 2, 70);
   t.picture("portraits/rumika/bustDeadpan").in(figure).onFrame(2).scaled(0.66F);
   return t;
 }
