@@ -103,6 +103,14 @@ TEST(Quotas, HoldNoFourBeforeAYakumanStage) {
   }
 }
 
+TEST(Deal, TakesTwentyFiveCellsAndEightDoraAndFixesTheUraDora) {
+  auto game = waitingToDraw();
+  const TileCounts& pool = game.root.allhaiarray;
+  EXPECT_EQ(std::accumulate(pool.begin() + 1, pool.end(), 0), 136 - 33);
+  EXPECT_THAT(std::vector(game.root.doranum.begin() + 4, game.root.doranum.end()),
+              testing::ElementsAreArray(parseTiles("3p671z")));
+}
+
 TEST(PoolDraw, TurnsDownAKindByTheCopiesLeft) {
   struct Case {
     int copies, roll;

@@ -12,25 +12,45 @@ std::tuple<int, int, int> round(const Table& game) {
   return {game.root.tonnnannba, game.root.ba_kaze, game.root.honbanum};
 }
 
-/// Builds a ready hand from an empty one by the quotas as dealt, and has the opponent answer with `discard`.
-void buildReadyHand(Table& game, std::string_view discard) {
-  const std::vector<TileCode> wanted = parseTiles("123456789m11s23p");
-  while (game.root.tlimitcount < GameRoot::fullHand) {
+/// Waits on 1p and 4p, for a straight: 2700 by ron without dora.
+constexpr std::string_view readyHand = "123456789m11s23p";
+
+/// Builds `tiles` into the hand that waits for its first draw, pick by pick by the quotas as dealt. Each pick
+/// is laid in the top row, before a stage of East winds, so that no wait lies on the stage to add chances
+/// to the last draw. The opponent answers the last pick with `discard`.
+void buildHand(Table& game, std::string_view tiles, std::string_view discard) {
+  GameRoot& root = game.root;
+  const std::vector<TileCode> wanted = parseTiles(tiles);
+  while (root.tlimitcount < GameRoot::fullHand) {
     toDraw(game);
-    std::copy(wanted.begin() + game.root.tlimitcount, wanted.end(), game.root.stagehaiarray.begin());
+    root.stagehaiarray.fill(tile::east);
+    std::copy(wanted.begin() + root.tlimitcount, wanted.end(), root.stagehaiarray.begin());
+    for (int cell = 0; cell < GameRoot::stageCells; ++cell) root.stagepaiwritefunc(cell);
     pick(game);
   }
   opponentDiscards(game, discard);
+}
+
+void playToTsumo(Table& game) {
+  buildHand(game, readyHand, "7z");
+  finishHand(game);
+}
+
+void playToRon(Table& game) {
+  buildHand(game, readyHand, "4p");
+  finishHand(game);
+}
+
+void playNotReady(Table& game) {
+  buildHand(game, "147m258p369s1234z", "7z");
+  finishHand(game);
 }
 
 TEST(WholeBattle, IsWonByTsumoAndPaidAndSavedBeforeTheResultIsLeft) {
   auto game = waitingToDraw();
   EXPECT_EQ(game.root.tekiHP, 7200);
   EXPECT_EQ(game.platform.speaker.music, numberOf(BgmCue::battle));
-  while (!showsResult(game)) {
-    buildReadyHand(game, "7z");
-    finishHand(game);
-  }
+  while (!showsResult(game)) playToTsumo(game);
 
   EXPECT_EQ(game.root.syoubukekka, BattleOutcome::won);
   EXPECT_TRUE(game.root.tumoronflug);
@@ -51,7 +71,7 @@ TEST(WholeBattle, IsWonByRonWithWhatTheLastBlowHadToSpare) {
   auto game = waitingToDraw();
   for (const int hitPoints : {4500, 1800, 0}) {
     withoutDora(game);
-    buildReadyHand(game, "4p");
+    buildHand(game, readyHand, "4p");
     game.root.TEKIskill = {};  // The discards may have brought the skill that halves the blow.
     finishHand(game);
     EXPECT_EQ(game.root.tekiHP, hitPoints);
@@ -82,37 +102,38 @@ TEST(WholeBattle, IsLostByTakingWhateverLiesInTheTopRow) {
 TEST(WholeBattle, RepeatsOnlyTheDealersHandsAndIsDrawnWhenTheLastIsNotReady) {
   auto game = waitingToDraw({.opponent = OpponentId::ramow});
   game.root.ruaHP = 9000;
-  winByRon(game);
+  playToRon(game);
   EXPECT_THAT(round(game), FieldsAre(0, 1, 0));
-  endNotReady(game);
-  endNotReady(game);
+  playNotReady(game);
+  playNotReady(game);
 
-  winByRon(game);
+  playToRon(game);
   EXPECT_THAT(round(game), FieldsAre(0, 3, 1));
   const auto hitPoints = std::pair(game.root.ruaHP, game.root.tekiHP);
-  game.root.stagehaiarray.fill(tile::east);  // Few chances, so that they can all miss.
-  getReady(game);
+  buildHand(game, readyHand, "7z");
   finishHand(game, Luck::miss);
+  EXPECT_FALSE(game.root.agattaflug);
   EXPECT_THAT(round(game), FieldsAre(0, 3, 2));
   EXPECT_EQ(std::pair(game.root.ruaHP, game.root.tekiHP), hitPoints);
-  endNotReady(game);
+  playNotReady(game);
   EXPECT_THAT(round(game), FieldsAre(1, 0, 0));
 
-  for (int hand = 0; hand < 3; ++hand) endNotReady(game);
-  winByTsumo(game);
+  for (int hand = 0; hand < 3; ++hand) playNotReady(game);
+  playToTsumo(game);
   EXPECT_THAT(round(game), FieldsAre(1, 3, 1));
-  endNotReady(game);
+  playNotReady(game);
   EXPECT_TRUE(showsResult(game));
   EXPECT_EQ(game.root.syoubukekka, BattleOutcome::drawn);
+  EXPECT_TRUE(game.view.SDensyutu.SDrua.isAt("Fpose"));
   EXPECT_EQ(game.root.taikyokukeikacount, 10);
   EXPECT_EQ(game.savedProgress().BATTLEcountarray[3], 1);
 }
 
 TEST(WholeBattle, GoesOnAfterAPenaltyThatCostsOnlyTheGauge) {
-  auto game = waitingToDraw({.hand = "123567m234p999s"});
+  auto game = waitingToDraw();
   game.root.doranum.fill(parseTile("9s"));
   game.root.RUAskillset[PlayerSkillKind::doubleAttack] = 1;
-  pickAgainst(game, "5s", "5s");
+  buildHand(game, "123567m234p999s5s", "5s");
   finishHand(game);
 
   EXPECT_EQ(game.root.ruaSKILLP, 0);
@@ -120,7 +141,7 @@ TEST(WholeBattle, GoesOnAfterAPenaltyThatCostsOnlyTheGauge) {
   EXPECT_EQ(game.root.tekiHP, 7200);
   EXPECT_EQ(game.root.RUAskillset[PlayerSkillKind::doubleAttack], 1);
   EXPECT_THAT(game.root.yakuflag_rirekiarray, testing::Each(0));
-  while (!showsResult(game)) winByRon(game);
+  while (!showsResult(game)) playToRon(game);
   EXPECT_EQ(game.root.syoubukekka, BattleOutcome::won);
 }
 
@@ -144,7 +165,7 @@ TEST(WholeBattle, OfAStoryStageTakesThatStagesHitPoints) {
   EXPECT_EQ(game.root.tekiHP, 96000);
 
   game.root.tekiHP = 100;
-  winByRon(game);
+  playToRon(game);
   EXPECT_TRUE(game.screens.battleview.SDensyutu.SDteki().isAt("naki2"));
 }
 
