@@ -1,6 +1,7 @@
 #include "battle/battle_screen.hpp"
 #include "battle/charges.hpp"
 #include "battle/skill_chance.hpp"
+#include "battle/tile_pool.hpp"
 #include "battle/tutorial_script.hpp"
 
 namespace rumika {
@@ -79,14 +80,17 @@ void openPick(GameRoot& root) {
   root.paistage.normadisw.playFrom("p1");
 }
 
-/// One of the tiles that the hand waits on, or `tile::none`.
+/// One of the tiles that the hand waits on, or `tile::none`. A wait of which the hand holds all four has no
+/// copy left to discard, as it has none to draw at the last draw.
 TileCode chooseWaitingTile(GameRoot& root) {
   root.agaripai_judgefunc();
   std::vector<TileCode> waits;
   for (TileCode kind = 1; kind <= tile::kinds; ++kind) {
-    if (root.agaripai_kouhoaiarray[kind]) waits.push_back(kind);
+    if (root.agaripai_kouhoaiarray[kind] && root.allmochihaiarray[kind] < copiesOfEachKind) {
+      waits.push_back(kind);
+    }
   }
-  return waits.empty() ? tile::none : waits[root.random.index(root.tempaichk)];
+  return waits.empty() ? tile::none : waits[root.random.index(static_cast<int>(waits.size()))];
 }
 
 TileCode chooseDiscard(GameRoot& root) {

@@ -90,6 +90,14 @@ TEST(EmptyPool, HandsOutNoTileAndTheHandStillEnds) {
   EXPECT_LT(game.root.tekiHP, game.root.tekimaxHP);
 }
 
+TEST(ForcedRon, DiscardsNoFifthCopyOfAWaitThatTheHandHoldsFourOf) {
+  auto game = waitingToDraw({.hand = "111m234p567p789s", .quotas = {1}});
+  useSpecialMove(game, PlayerSkillKind::forcedRon);
+  pickAgainst(game, "1m", "7z");
+  EXPECT_EQ(game.root.tekisutepaipai[0], tile::red);
+  EXPECT_EQ(game.root.RUAskillset[PlayerSkillKind::forcedRon], 0);
+}
+
 TEST(Dora, IsIndicatedByTheTileBeforeItInItsCycle) {
   const std::vector<TileCode> dora = parseTiles("15m1s19p12567z");
   std::vector<TileCode> indicators;
