@@ -37,6 +37,10 @@ void expectCleanBattle(BattleTable& game) {
   EXPECT_THAT(root.tekisutepaipai, Each(tile::none));
   EXPECT_THAT(root.TEKIskill, Each(0));
   EXPECT_THAT(root.RUAskillset, Each(0));
+  EXPECT_EQ(std::pair(root.skilldonecount, root.ruairekaeablecount), std::pair(0, 2));
+  for (Clip& blind : game.board.ps.pais.Ecover) EXPECT_TRUE(blind.isAt(1));
+  for (SkillBoard& board : game.view.tekiskill) EXPECT_FALSE(board.isShown());
+  for (SkillBoard& board : game.view.ruakill) EXPECT_FALSE(board.isShown());
 
   pick(game, "19m");
   toDraw(game);
@@ -68,6 +72,21 @@ TEST(Leaving, DuringATurnWithAnOpponentsSkillLeavesNothingBehind) {
   });
 }
 
+TEST(Leaving, UnderABlindAndDuringATileExchangeLeavesNothingBehind) {
+  leaveDuring(70, [](BattleTable& game) {
+    rig(game, {.discard = "55m", .quotas = {1, 1, 1, 4, 4, 2}});
+    game.root.RUAskillset[PlayerSkillKind::recovery] = 1;
+    pickAgainst(game, "1z", "5m");
+    game.root.tekiSKILLP = 4000;
+    game.root.mekakushiLINE = 3;
+    game.platform.random.queueRolls(2, {1});
+    game.platform.random.queueRolls(100, {1});  // The skill that is paid for: the blind.
+    toDraw(game);
+    ASSERT_FALSE(game.board.ps.pais.Ecover[3].isAt(1));
+    useSpecialMove(game, PlayerSkillKind::tileExchange);
+  });
+}
+
 TEST(Leaving, DuringAnUnfinishedChainAndTheRiichiCallLeavesNothingBehind) {
   leaveDuring(90, [](BattleTable& game) {
     rig(game, {.hand = "123456789m11s"});
@@ -89,8 +108,8 @@ TEST(Leaving, DuringThePickThatFillsTheHandAndItsKanOfferLeavesNothingBehind) {
   });
 }
 
-TEST(Leaving, AsSoonAsTheOpeningAllowsLeavesNothingBehind) {
-  leaveDuring(0, [](BattleTable& game) {
+TEST(Leaving, DuringTheOpeningLeavesNothingBehind) {
+  leaveDuring(300, [](BattleTable& game) {
     game.tapWhenReady(game.view.backbtn);
     startFreeBattle(game, OpponentId::ramow);
   });
@@ -109,6 +128,16 @@ TEST(Leaving, FromTheWinPresentationAsTheTutorialDoesLeavesNothingBehind) {
   getReady(game);
   toWinPresentation(game);
   game.root.gamechudanfunc();
+  expectQuietMainPage(game);
+  expectCleanBattle(game);
+}
+
+TEST(Leaving, FromTheResultBoardLeavesNothingBehind) {
+  auto game = waitingToDraw();
+  game.root.tekiHP = 100;
+  winByRon(game);
+  ASSERT_TRUE(showsResult(game));
+  leaveResult(game);
   expectQuietMainPage(game);
   expectCleanBattle(game);
 }
