@@ -73,13 +73,25 @@ TEST(SkillLottery, ScoresTheThreeNewestDiscards) {
   }
 }
 
-TEST(SkillLottery, FiresOnARollUpToTheScore) {
-  for (const auto& [roll, fires] : {std::pair{40, true}, {41, false}}) {
-    auto game = waitingToDraw({.discard = "5m", .quotas = {1, 4, 4, 4}});
+TEST(SkillLottery, FiresOnARollUpToTheScoreAndAlwaysOnASet) {
+  struct Case {
+    std::string_view earlier;  ///< The discards before the newest, a 5m.
+    int roll;                  ///< 0 for none.
+    bool fires;
+  };
+  for (const Case& turn : {Case{"3m", 20, true},
+                           {"3m", 21, false},
+                           {"5m", 40, true},
+                           {"5m", 41, false},
+                           {"57m", 60, true},
+                           {"57m", 61, false},
+                           {"55m", 0, true},
+                           {"46m", 0, true}}) {
+    auto game = waitingToDraw({.discard = turn.earlier, .quotas = {1, 4, 4, 4}});
     pickAgainst(game, "1z", "5m");
-    game.platform.random.queueRolls(100, {roll});
+    if (turn.roll > 0) game.platform.random.queueRolls(100, {turn.roll});
     toDraw(game);
-    EXPECT_EQ(game.timesHeard(SoundCue::cutIn), fires);
+    EXPECT_EQ(game.timesHeard(SoundCue::cutIn), turn.fires) << turn.earlier << ' ' << turn.roll;
   }
 }
 
