@@ -84,9 +84,13 @@ TEST(SpecialMoves, ForcedRonWaitsForTheFullHandAndNeedsItReady) {
 
 TEST(SpecialMoves, SealOfThreeEndsTheSkillsAndBarsTwoLotteries) {
   auto game = waitingToDraw({.discard = "555m", .quotas = {1, 1, 1, 4, 4, 2}});
-  game.root.TEKIskill[EnemySkillKind::halveDamage] = 5;
+  game.root.TEKIskill[EnemySkillKind::blind] = 5;
+  game.root.skillboarddisplayfunc();
+  game.board.ps.pais.mekakushifunc(2);
   use(game, Move::seal);
   EXPECT_THAT(game.root.TEKIskill, Each(0));
+  EXPECT_TRUE(game.board.ps.pais.Ecover[2].isAt(1));
+  EXPECT_TRUE(game.view.tekiskill[0].isShown());  // Until the next turn's tick.
   for (const int cutIns : {0, 0, 1}) {
     playTurn(game, "1z", "5m");
     EXPECT_EQ(game.timesHeard(SoundCue::cutIn), cutIns);
