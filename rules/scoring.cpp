@@ -129,8 +129,9 @@ Limit lookUp(int han, int fu) {
 int RulesEngine::tensuukeisannfunc() {
   han_count = countHan(*this);
   hu_count = countFu(*this);
-  // One han at 20 fu would pay nothing.
-  if (han_count == 1 && hu_count == 20) hu_count = 30;
+  // One han of yaku at 20 fu would pay nothing and so be punished as a win without one. Dora alone still pay
+  // nothing there.
+  if (han_count == 1 && hu_count == 20 && yakuflag_array != YakuFlags{}) hu_count = 30;
   const Limit score = lookUp(han_count, hu_count);
   readingTitle = score.title;
   return isDealer() ? score.payment.dealer : score.payment.other;

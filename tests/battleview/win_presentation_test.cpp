@@ -194,13 +194,13 @@ TEST(YakuList, AHandWithNoHanButItsDoraIsAChombo) {
   }
 }
 
-// One han at the bare 20 fu of an open hand is the least that a hand with a dora can score.
+// A single dora at the bare 20 fu of an open hand pays nothing, so no reading is kept at all.
 TEST(YakuList, AnOpenHandWithASingleDoraIsAChomboToo) {
   auto game = play::waitingToDraw({.hand = "123m55p789s234s", .discard = "5p"});
   game.tap(game.view.ponbtn);
   game.root.doranum.fill(parseTile("1m"));
   AgariShutterScene& scene = winOnPair(game, "9p", false);
-  EXPECT_EQ(game.root.han_kettei_count, 1);
+  EXPECT_EQ(game.root.han_kettei_count, 0);
   EXPECT_TRUE(scene.yakuList.yakudis[0].isAt(Look::chombo));
   game.tap(scene.okbtn);
   EXPECT_TRUE(game.view.SDensyutu.SDrua.isAt("chombo"));

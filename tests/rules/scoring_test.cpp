@@ -129,6 +129,7 @@ TEST(Scoring, OneHanAtTwentyFuCountsThirty) {
       {"45m456p789p123s99s ron:3m", {pinfu}, 1, 30, 1000},
       {"pon:5z 45m456p789p99s ron:3m dealer", {whiteDragon}, 1, 30, 1500},
       {"pon:2s 45m456p678p88s ron:3m", {tanyao}, 1, 30, 1000},
+      {"pon:2z 45m456p789p99s ron:3m dora:4m", {}, 0, 0, 0},  // Dora are not a yaku.
   });
 }
 
