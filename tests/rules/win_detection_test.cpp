@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <set>
+#include <string>
 
 #include "tests/rules/hands.hpp"
 
@@ -151,6 +152,50 @@ TEST(WinDetection, AgreesWithAPlainSearchOnNearMissesAndMelds) {
   }
   EXPECT_GT(wins, 5000);
   EXPECT_GT(misses, 5000);
+}
+
+/// Every way of holding `size` tiles of the characters, four of a kind at most.
+template <typename Visit>
+void forEachHandOfCharacters(TileCounts& hand, int size, Visit& visit, TileCode code = 1) {
+  if (code == 10) {
+    if (size == 0) visit();
+    return;
+  }
+  for (int copies = 0; copies <= std::min(4, size); ++copies) {
+    hand[code] = copies;
+    forEachHandOfCharacters(hand, size - copies, visit, code + 1);
+  }
+  hand[code] = 0;
+}
+
+TEST(WinDetection, AgreesWithAPlainSearchOnEveryHandOfOneSuit) {
+  // One suit is where runs and triplets overlap most; the pons of winds beside it leave fewer tiles to read.
+  const char* const melds[] = {"", "pon:1z", "pon:1z pon:2z", "pon:1z pon:2z pon:3z",
+                               "pon:1z pon:2z pon:3z pon:4z"};
+  int hands = 0;
+  int wins = 0;
+  int disagreements = 0;
+  std::string first;
+  for (int called = 0; called <= 4; ++called) {
+    Hand hand(melds[called]);
+    RulesEngine& engine = hand.engine;
+    auto judge = [&] {
+      std::multiset<TileCode> concealed;
+      for (TileCode code = 1; code <= 9; ++code) {
+        for (int copy = 0; copy < engine.allmochihaiarray[code]; ++copy) concealed.insert(code);
+      }
+      engine.agari_hanteifunc(JudgeLevel::shape);
+      if (engine.agariflag != plainWin(concealed) && disagreements++ == 0) {
+        first = std::string(melds[called]) + " " + testing::PrintToString(concealed);
+      }
+      ++hands;
+      wins += engine.agariflag;
+    };
+    forEachHandOfCharacters(engine.allmochihaiarray, 14 - 3 * called, judge);
+  }
+  EXPECT_EQ(disagreements, 0) << "first at " << first;
+  EXPECT_EQ(hands, 118'800 + 48'879 + 11'385 + 1'278 + 45);
+  EXPECT_GT(wins, 0);
 }
 
 }  // namespace
