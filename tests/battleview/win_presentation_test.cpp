@@ -107,6 +107,54 @@ TEST(WinPresentation, AnUraDoraLightsTheWinningTileOnlyAfterRiichi) {
   }
 }
 
+/// Taps share on each frame that offers it, in a game of its own, and then OK twice. Sharing never stops
+/// the presentation, and one win is one blow.
+TEST(WinPresentation, ShareOnAnyFrameSharesOnceAndOkStillStrikesOnce) {
+  std::pair frames{0, 0};
+  for (int wait = 0;; ++wait) {
+    Win game(play::ronFor(WinTitle::plain));
+    game.tickUntil([&] { return game.canTouch(game.scene.sharebtn); });
+    if (wait == 0) frames.first = game.scene.currentFrame();
+    game.tick(wait);
+    if (wait > 0 && game.scene.currentFrame() == frames.second) break;
+    frames.second = game.scene.currentFrame();
+    SCOPED_TRACE(testing::Message() << "shared on frame " << frames.second);
+
+    game.tap(game.reach(game.scene.sharebtn));
+    game.toOk();
+    game.tick(4);
+    EXPECT_EQ(game.platform.phone.shares.size(), 1U);
+    const Point ok = game.reach(game.scene.okbtn);
+    game.tap(ok);
+    game.tap(ok);
+    EXPECT_TRUE(game.scene.isAt(1));
+    play::finishHand(game);
+    EXPECT_EQ(game.root.yakuflag_rirekiarray[numberOf(Yaku::pinfu)], 1);
+    EXPECT_EQ(game.timesHeard(SoundCue::blow1), 1);
+    EXPECT_EQ(game.root.tekiHP, game.root.tekimaxHP - 1500);
+  }
+  EXPECT_EQ(frames, std::pair(151, 210));
+}
+
+/// The film offers nothing to touch: taps all through it neither cut it short nor resume the scene twice.
+TEST(YakumanCutin, TapsDuringTheFilmLeaveOneResumeAndOneBlow) {
+  Win game(play::ronFor(WinTitle::yakuman));
+  game.tickUntil([&] { return game.root.YAKUMANENSYUTU.isPlaying(); });
+  int taps = 0;
+  for (; game.scene.isAt(29); game.tick(), ++taps) game.tap(gameArea.centre());
+  EXPECT_EQ(taps, 898);
+  EXPECT_EQ(game.toOk(), 210 - 96);
+  EXPECT_EQ(game.platform.speaker.voices, (std::vector{22, 17}));
+  game.tick(20);
+  EXPECT_TRUE(game.root.YAKUMANENSYUTU.isAt(1));
+  EXPECT_FALSE(game.root.YAKUMANENSYUTU.isPlaying());
+
+  game.tap(game.scene.okbtn);
+  play::finishHand(game);
+  EXPECT_EQ(game.timesHeard(SoundCue::blow1), 1);
+  EXPECT_EQ(game.root.damagecount, 32000);
+}
+
 void makeClosedKan(play::BattleTable& game) {
   game.tapWhenReady(game.view.kannbtn);
   game.tap(game.view.textpannel.pai[0]);

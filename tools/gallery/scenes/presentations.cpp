@@ -66,6 +66,17 @@ GALLERY_SCENE(winYakuList) {
     play::declareRon(game, {"223344m234p55s2s", "3s", "4s", "2p", true});
     game.root.ippatuflug = game.root.haiteiflug = true;
     shootWin(gallery, "win-yaku-" + language, game);
+
+    // Every name, seven at a time, for the longest of them.
+    auto& rows = game.screens.shutterensyutu.yakuList.yakudis;
+    for (int first = 0; first <= numberOf(Yaku::dora); first += rows.size()) {
+      for (int row = 0; row < rows.size(); ++row) {
+        const int index = std::min(first + row, numberOf(Yaku::dora));
+        rows[row].fill(static_cast<Yaku>(index), 1);
+      }
+      gallery.addCell(game);
+    }
+    gallery.writeSheet("yaku-names-" + language);
   }
 }
 
