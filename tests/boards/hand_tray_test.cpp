@@ -73,6 +73,26 @@ TEST(Melds, APonThatBecomesAKanKeepsItsSlotAndItsGlow) {
   EXPECT_EQ(rowOf(game), "----------");
 }
 
+TEST(Melds, TheBattleBoardsPanelStandsOnTheClosedKansAndNeverShowsUraDora) {
+  auto game = waitingToDraw({.hand = "1111m2222s999p", .discard = "9p"});
+  const FuroPanel& panel = game.board.kanpaidis;
+  game.root.doranum = {34, 12, 34, 34, 1, 12, 34, 34};
+  game.root.reachkaketa = true;
+
+  game.tap(game.view.kannbtn);
+  game.tapWhenReady(game.view.textpannel.pai[0]);
+  EXPECT_TRUE(panel.isAt(2));
+  EXPECT_THAT(meldOf(game, 0, true), IsEmpty());
+
+  game.tapWhenReady(game.view.minkannbtn);
+  EXPECT_TRUE(panel.isAt(2));
+  game.tapWhenReady(game.view.kannbtn);
+  game.tapWhenReady(game.view.textpannel.pai[0]);
+  EXPECT_TRUE(panel.isAt(4));
+  EXPECT_THAT(meldOf(game, 2, true), ElementsAre(12, 12));
+  EXPECT_EQ(rowOf(game), "----");
+}
+
 TEST(HandTray, TheDiscardMoveTakesTheTileOnWhichTheFingerLifts) {
   auto game = waitingToDraw({.hand = "12345m"});
   game.root.RUAskillset[PlayerSkillKind::discardMove] = 2;

@@ -143,7 +143,11 @@ TEST_F(ReadyHand, TheRonCutinWaitsForThePlayerAndHandsOverOnce) {
   RonCutinAnime& cutin = game.screens.ronactdis;
   completeAgainst("4m");
   game.tickUntil([&] { return cutin.isPlaying(); });
-  EXPECT_EQ(game.tickUntil([&] { return game.canTouch(cutin.skipbtn); }), 18);
+  ASSERT_EQ(game.root.nowbgmnum, BgmCue::battle);
+  const int fanfares = game.timesHeard(SoundCue::fanfare);
+  EXPECT_EQ(game.tickUntil([&] { return game.timesHeard(SoundCue::fanfare) > fanfares; }), 5);
+  EXPECT_EQ(game.root.nowbgmnum, BgmCue::silence);
+  EXPECT_EQ(game.tickUntil([&] { return game.canTouch(cutin.skipbtn); }), 13);
   game.tick(300);
   EXPECT_EQ(game.root.allmochihaiarray[4], 0);
   game.tap(cutin.skipbtn);

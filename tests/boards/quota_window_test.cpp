@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/play/battle_steps.hpp"
 
 namespace rumika {
@@ -67,7 +69,13 @@ TEST(QuotaWindow, ThePickGoesOnThroughTheRiichiAnnouncement) {
   game.tap(game.board.normadisw.reachbtn);
   pick(game);
   EXPECT_EQ(game.root.tlimitcount, 13);
-  game.tickUntil([&] { return game.board.reachaction.isAt(1); });
+  const ReachDeclareAnime& announcement = game.board.reachaction;
+  game.tickUntil([&] { return game.timesHeard(SoundCue::riichi) > 0; });
+  EXPECT_EQ(announcement.currentFrame(), 8);
+  const std::vector<int>& voices = game.platform.speaker.voices;
+  game.tickUntil([&] { return std::count(voices.begin(), voices.end(), numberOf(VoiceCue::riichi)) > 0; });
+  EXPECT_EQ(announcement.currentFrame(), 35);
+  game.tickUntil([&] { return announcement.isAt(1); });
   EXPECT_EQ(game.timesHeard(SoundCue::riichi), 1);
 }
 
