@@ -172,6 +172,18 @@ TEST(BannerTimer, PutsTheStripOnAndOffByItsCycle) {
   EXPECT_THAT(stretches, ElementsAre(200 + 13 * 400, 3000, 11 * 400, 3000 + 14 * 400 + 3000, 11 * 400));
 }
 
+TEST(BannerTimer, AStripThatLeftForALinkWaitsForTheTimerToComeBack) {
+  Table game;
+  headless::WebStrip& strip = game.platform.webView;
+  game.tickUntil([&] { return strip.onScreen; }, 20000);
+  strip.onComplete();
+  game.tick(100);
+  WebView::Navigation link{"https://tea.example/"};
+  strip.onNavigation(link);
+  ASSERT_FALSE(strip.onScreen);
+  EXPECT_EQ(game.tickUntil([&] { return strip.onScreen; }, 20000), 3000 - 100 + 11 * 400);
+}
+
 TEST(AdvertPreload, AsksOnceAtStartUpAndOnceInEachBattle) {
   Table game({.save = saveWith("ruaLV = 1")});
   const std::vector<AdKind>& asked = game.platform.videoAds.preloads;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/desktop/files.hpp"
@@ -30,6 +31,10 @@ TEST_F(ComputerTest, EachShareIsANewPictureInThePicturesFolderOrElseTheDataFolde
   computer.onSavedInstead = [&](bool saved) { reports.push_back(saved); };
   const Bitmap capture = computer.capture({});
   EXPECT_EQ(std::pair(capture.width, capture.height), std::pair(960, 580));
+  const std::array<std::uint8_t, 4> opaqueBlack{0, 0, 0, 255};
+  for (std::size_t pixel = 0; pixel < capture.pixels.size(); pixel += 4) {
+    ASSERT_TRUE(std::equal(opaqueBlack.begin(), opaqueBlack.end(), capture.pixels.begin() + pixel)) << pixel;
+  }
 
   std::ofstream(home / "rumika") << "a file where the data folder should be";
   computer.share("", capture);
