@@ -72,15 +72,20 @@ TEST_F(HouseAdverts, CapsuleVideoPaysOnlyWhenWatchedAndIsOfferedAgainEitherWay) 
     ++rewards;
     pay();
   };
+  constexpr int beforeTheLink = 60;
   for (const auto& [watchedFor, earned] : {std::pair{200, 0}, {wholeVideo, 1}}) {
     ASSERT_TRUE(root.rewardadok);
     root.rewardAdfunc();
-    tick(watchedFor);
+    tick(beforeTheLink);
+    tap(videoLink);  // A click pays nothing of itself.
+    tick(watchedFor - beforeTheLink);
     tap(closeControl);
     tick(wholeVideo);
     EXPECT_EQ(rewards, earned);
   }
   EXPECT_TRUE(root.rewardadok);
+  EXPECT_EQ(root.gachakazoerufunc(), 2);
+  EXPECT_EQ(platform.phone.links.size(), 2U);
 }
 
 TEST_F(HouseAdverts, StripOpensItsLinkInTheBrowserAndLeavesTheScreen) {
