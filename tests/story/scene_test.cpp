@@ -46,10 +46,27 @@ void expectEnding(Story& game, int stage) {
 class EveryScene : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Story, EveryScene, testing::Range(1, texts::storyStageCount + 1));
 
+/// The label that a puppet was sent last, which it shows until it is sent another.
+template <std::size_t size>
+void keepLast(std::string_view& shown, const std::array<std::string_view, size>& sent) {
+  for (const std::string_view label : sent) {
+    if (!label.empty()) shown = label;
+  }
+}
+
 TEST_P(EveryScene, IsReadToItsEndLineByLine) {
   Story game(GetParam());
+  const texts::Poses& title = game.root.stext[GetParam() - 1].titlePoses;
+  std::string_view heroine = "normal";
+  std::string_view opponent = "normal";
+  keepLast(heroine, title.heroine);
+  keepLast(opponent, title.opponent);
   for (const texts::StoryPage& page : game.pages) {
     game.next();
+    keepLast(heroine, page.poses.heroine);
+    keepLast(opponent, page.poses.opponent);
+    EXPECT_TRUE(game.scene.SDrua.isAt(heroine)) << heroine;
+    EXPECT_TRUE(game.scene.SDteki.isAt(opponent)) << opponent;
     game.typeOut();
     const bool red = page.speaker == texts::Speaker::opponent;
     const SerifuTextPanel& box = game.scene.snaka;
@@ -72,6 +89,7 @@ TEST_P(EveryScene, IsSkippedToItsEnd) {
   expectEnding(game, GetParam());
 }
 
+// The battle opening empties the story box 17 ticks after it starts, so a second start would show late.
 TEST(Typewriter, TypesACharacterEveryThirdTickAndPadsTheRest) {
   Story game(1);
   const int upper = utf8::length(game.pages[0].upper);
