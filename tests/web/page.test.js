@@ -3,7 +3,7 @@ import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {test} from 'node:test';
 import {gzipSync} from 'node:zlib';
 
-import {Phone, site} from './phone.js';
+import {Phone, site, subPath} from './phone.js';
 
 const makerButton = [86, 611];
 const bareBand = [860, 611];
@@ -53,6 +53,24 @@ test('a link waits for the finger to lift; a cancelled touch and a second finger
   phone.assertNoFaults();
 });
 
+test('Escape leaves the page for the one before, and no other key does', async t => {
+  const phone = await Phone.take(t);
+  const before = `${phone.origin}${subPath}before.html`;
+  await phone.page.route(before, route => route.fulfill({contentType: 'text/html', body: '<link rel="icon" href="icon.png">'}));
+  await phone.page.goto(before);
+  await phone.load();
+
+  await phone.page.keyboard.press('Backspace');
+  await phone.tick(10);
+  assert.notEqual(phone.page.url(), before);
+
+  await Promise.all([phone.page.waitForURL(before), phone.page.keyboard.press('Escape')]);
+  await phone.page.goForward();
+  await phone.tick(0);
+  await Promise.all([phone.page.waitForURL(before), phone.page.goBack()]);
+  phone.assertNoFaults();
+});
+
 test('it fits the screen at full density when turned, and keeps clear of a notch', async t => {
   const phone = await Phone.take(t);
   await phone.load();
@@ -67,8 +85,16 @@ test('it fits the screen at full density when turned, and keeps clear of a notch
   assert.equal(await phone.page.evaluate(() => opened.length), 1);
 });
 
-test('a hidden page pauses the game and its sound, and a lost context comes back', async t => {
+test('a hidden page pauses the game and its sound, the wake lock is taken again, and a lost context comes back', async t => {
   const phone = await Phone.take(t);
+  // As a browser does, a lock is released when its page is hidden.
+  await phone.page.addInitScript(() => Object.defineProperty(navigator, 'wakeLock', {value: {request: async type => {
+    const lock = {type, released: false};
+    (window.locks ??= []).push(lock);
+    document.addEventListener('visibilitychange', () => (lock.released ||= document.hidden));
+    return lock;
+  }}}));
+  const locks = () => phone.page.evaluate(() => locks.map(({type, released}) => `${type} ${released}`));
   const setHidden = hidden => phone.page.evaluate(value => {
     Object.defineProperty(document, 'hidden', {value, configurable: true});
     document.dispatchEvent(new Event('visibilitychange'));
@@ -81,12 +107,14 @@ test('a hidden page pauses the game and its sound, and a lost context comes back
     await phone.tick(8);
   }
   const before = await phone.screenshot();
+  assert.deepEqual(await locks(), ['screen false']);
 
   await setHidden(true);
   await soundBecomes('suspended');
   await phone.tick(120);
   await setHidden(false);
   await soundBecomes('running');
+  assert.deepEqual(await locks(), ['screen true', 'screen false']);
 
   await phone.page.$eval('canvas', async canvas => {
     const control = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');

@@ -12,7 +12,7 @@ import {chromium} from 'playwright-core';
 export const build = fileURLToPath(new URL('../../build/', import.meta.url));
 export const site = `${build}web/site/`;
 
-const subPath = '/games/rumika/';
+export const subPath = '/games/rumika/';
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png'};
 
 async function serve(request, response) {
