@@ -32,6 +32,31 @@ test('the site is small, and starts before most of it has arrived', async t => {
   phone.assertNoFaults();
 });
 
+test('the loading screen shows the files arriving', async t => {
+  const phone = await Phone.take(t);
+  await phone.page.route(address => address.pathname.endsWith('.webp'), async route => {
+    await new Promise(resolve => setTimeout(resolve, 300));
+    await route.continue();
+  });
+  await phone.page.addInitScript(() => {
+    window.shown = [];
+    const watch = setInterval(() => {
+      if (document.body?.dataset.state !== 'loading') return clearInterval(watch);
+      shown.push(document.querySelector('progress').value);
+    }, 10);
+  });
+  await phone.page.goto(`${phone.origin}${subPath}`);
+  const loaded = phone.tick(0);
+  await phone.page.waitForFunction(() => shown.at(-1) > 0.4, null, {polling: 10});
+  await phone.screenshot('loading');
+  await loaded;
+
+  const shown = await phone.page.evaluate(() => shown);
+  assert.deepEqual(shown, shown.toSorted((a, b) => a - b));
+  assert.ok(shown[0] < 0.1 && shown.at(-1) > 0.6 && shown.at(-1) <= 1, `${shown[0]} to ${shown.at(-1)}`);
+  phone.assertNoFaults();
+});
+
 test('a link waits for the finger to lift; a cancelled touch and a second finger do nothing', async t => {
   const phone = await Phone.take(t);
   const opened = () => phone.page.evaluate(() => opened);
