@@ -36,7 +36,10 @@ export class Files {
     return Object.keys(this.#list).filter(name => name.startsWith(prefix));
   }
 
-  /** It changes with the file's content, so a browser's cache never mixes two versions of the game. */
+  /**
+   * It changes with the file's content, so a cached copy of an older version of a listed file is never taken for
+   * the new one. The page's own scripts are not listed: a host should serve them with a short cache lifetime.
+   */
   addressOf(name) {
     return `./${name}?${this.#list[name].digest}`;
   }
