@@ -38,9 +38,9 @@ void expectCleanBattle(BattleTable& game) {
   EXPECT_THAT(root.TEKIskill, Each(0));
   EXPECT_THAT(root.RUAskillset, Each(0));
   EXPECT_EQ(std::pair(root.skilldonecount, root.ruairekaeablecount), std::pair(0, 2));
-  for (Clip& blind : game.board.ps.pais.Ecover) EXPECT_TRUE(blind.isAt(1));
-  for (SkillBoard& board : game.view.tekiskill) EXPECT_FALSE(board.isShown());
-  for (SkillBoard& board : game.view.ruakill) EXPECT_FALSE(board.isShown());
+  for (const Clip& blind : game.board.ps.pais.Ecover) EXPECT_TRUE(blind.isAt(1));
+  for (const SkillBoard& board : game.view.tekiskill) EXPECT_FALSE(board.isShown());
+  for (const SkillBoard& board : game.view.ruakill) EXPECT_FALSE(board.isShown());
 
   pick(game, "19m");
   toDraw(game);
