@@ -33,7 +33,6 @@ class StatusGaugePanel : public GameClip {
   Clip wgage2{*this, "wgage2"};
   Clip skilllamp1{*this, "skilllamp1"};
   Clip skilllamp2{*this, "skilllamp2"};
-  Clip jwindow1{*this, "jwindow1"};
   OpponentWindow jwindow2{*this, "jwindow2"};
   RoundInfoPanel naiyou{*this};
   NormaQueueDisplay normaboard{*this, "normaboard"};
