@@ -23,13 +23,14 @@ LastTumoBoard& board(GameRoot& root) {
   return root.lasttumodis.lasttumo3;
 }
 
-/// Grants the chances and stocks the winning tiles. A wait is worth more of both for each copy on the stage.
+/// Grants the chances and stocks the winning tiles. A wait is worth more of both for each copy on the stage,
+/// and nothing when the hand holds every copy of a full set.
 void lastchusenfunc(GameRoot& root) {
   int chances = 1;
   root.ataripaistock.clear();
   root.stageataripaicount = 0;
   for (TileCode kind = 1; kind <= tile::kinds; ++kind) {
-    if (!root.agaripai_kouhoaiarray[kind] || root.allmochihaiarray[kind] == copiesOfEachKind) continue;
+    if (!root.agaripai_kouhoaiarray[kind] || root.allmochihaiarray[kind] == root.all_haiarray[kind]) continue;
     const int onStage =
         static_cast<int>(std::count(root.stagehaiarray.begin(), root.stagehaiarray.end(), kind));
     ++root.stageataripaicount;
