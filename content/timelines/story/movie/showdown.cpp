@@ -165,13 +165,13 @@ void served(Timeline& t) {
 void teaHouse(Timeline& t) {
   const Layer& set = camera(t, closeOnTable, {});
   t.picture("teahouse/ground").in(set).opaque();
-  // A dark patch for the mangan title to stand on.
-  t.picture("common/effects/brush")
-      .at(494, 104)
-      .scaled(1.5F, 1.9F)
+  // A soft shade for the mangan title to stand on, which the room shows through at its edges.
+  t.picture("common/effects/glow")
+      .at(480, 100)
+      .scaled(13, 4.4F)
       .tinted(palette::ink)
-      .faded(0.85F)
-      .with(slideIn(1, {-800, 0}, 6));
+      .faded(0.9F)
+      .with(fadeIn(1, 8));
 }
 
 void fourAtTheTable(Timeline& t) {
