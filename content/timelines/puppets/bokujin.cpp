@@ -29,12 +29,12 @@ std::vector<Pose> poses() {
   constexpr Point neck{0, -126};
   return {
     {"normal",  "ud",     atEase},
-    {"Fpose",   "ud",     {{{}, "toR", "close"}, "level", "none", {"gu", "palm"}}},
-    {"Bstart",  "ud",     atEase},
+    {"Fpose",   "ud",     {{{}, "fierce", "close"}, "level", "none", {"ward", "shield"}}},
+    {"Bstart",  "pekori", {{{}, "close", "close"}, "bowed", "none", {"curtsy", "curtsy"}}},
     {"kibari",  "kibari", {{{}, "fierce", "wao"}, "kibari", "none", {"kibari", "kibari"}}},
     {"noten",   "ud",     atEase},
     {"kougeki"},
-    {"kurau",   {},       {{{}, "hurt", "wao"}, "yarare", {}, {"flail", "flail"}}, overlayAt("dizzy", neck)},
+    {"kurau",   "yarare", {{{}, "hurt", "wao"}, "yarare", {}, {"flail", "flail"}}, overlayAt("dizzy", neck)},
     {"naki",    {},       {{{}, "hurt", "close"}, "lowered", {}, {"droop", "droop"}}, overlayAt("dizzy", neck)},
     {"naki2"},
     {"naki3"},
@@ -46,7 +46,7 @@ std::vector<Pose> poses() {
 
 const Design& bokujinDesign() {
   static const Design design{
-      "SDbokujin", rig(), {{rocking(), stance(palette::gold)}, {}, {stanceLoop}}, poses()};
+      "SDbokujin", rig(), {{rocking(), bow(62), stance(palette::gold), hit(211)}, {}, {stanceLoop}}, poses()};
   return design;
 }
 
