@@ -30,6 +30,7 @@ struct Splendour {
 /// From the plain win to the triple yakuman.
 std::array<Splendour, 9> splendours() {
   constexpr Colour amber = Colour::hex(0xe88a14);
+  const Ornament scroll{"win/ornaments/scroll", {150, 2}};
   const Ornament sprig{"win/ornaments/sprig", {112, 0}, 0.9F};
   const Ornament wave{"win/ornaments/wave", {140, 6}};
   const Ornament fan{"win/ornaments/fan", {104, 34}, 0.94F, 54};
@@ -38,7 +39,7 @@ std::array<Splendour, 9> splendours() {
   const Ornament lowFan{"win/ornaments/fan", {128, 24}, 0.9F, 62};
   const Ornament cloud{"common/effects/cloud", {190, 62}, 0.62F};
   const Ornament dragon{"dragon/parts/head", {162, -4}, 0.54F, -16};
-  return {{{palette::jade, {}},
+  return {{{palette::jade, {scroll}},
            {Colour::hex(0x1fa870), {sprig}},
            {Colour::hex(0x2a8ae0), {wave}, 0, 10},
            {Colour::hex(0xa040d8), {fan}, 0, 20},
