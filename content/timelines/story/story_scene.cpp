@@ -73,14 +73,17 @@ Timeline blink() {
   return t;
 }
 
-/// The origin is the top of the opponent's head.
+/// The origin is the top of the opponent's head. The fan leaves the heroine's pointing hand and turns over
+/// once on its way.
 Timeline paperFan() {
   constexpr int lands = 13;
   Timeline t(20);
+  const Layer& thrown = t.group().with(fadeIn(1, 3, Clock::entry));
   t.picture("story/props/fan")
+      .in(thrown)
       .at(-140, 10)
-      .shift({{1, {-190, 110}}, {9, {-30, -20}, Ease::out}, {lands, {}, Ease::in}})
-      .turn({{1, -10}, {9, -50, Ease::out}, {lands, 84, Ease::in}, {20, 66, Ease::out}})
+      .shift({{1, {-194, 122}}, {9, {-40, -50}, Ease::out}, {lands, {}, Ease::in}})
+      .turn({{1, 90}, {9, 270}, {lands, 444, Ease::in}, {20, 426, Ease::out}})
       .with(fadeOut(34, 10, Clock::entry));
   t.picture("rumika/marks/impact")
       .from(lands)
