@@ -96,6 +96,10 @@ GALLERY_SCENE(puppetAttacks) {
   auto won = waitingToDraw({.hand = "234m567m234p678p"});
   pick(won, "5s");
   shootAttack(gallery, won, won.view.SDensyutu.SDrua, "kougeki1", "rumika");
+  // The training dummy only takes blows.
+  auto practice = waitingToDraw({.hand = "234m567m234p678p", .opponent = OpponentId::bokujin, .level = 5});
+  pick(practice, "5s");
+  shootAttack(gallery, practice, practice.view.SDensyutu.SDrua, "kougeki1", "bokujin");
 
   for (const OpponentId opponent : attackers) {
     auto game = waitingToDraw({.hand = "147m258p369s123z", .opponent = opponent, .level = 50});
