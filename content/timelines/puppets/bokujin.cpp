@@ -23,17 +23,6 @@ Segment rocking() {
   return {"ud", 2, 61, {{.lean = -2}, {.tick = 30, .lean = 2, .nod = 2}, {.tick = 59, .lean = -2}}, "ud"};
 }
 
-/// Beaten, a dummy tips back on its stand and wobbles to rest at a slant.
-Segment topple() {
-  return {"topple",
-          212,
-          252,
-          {{0},
-           {.tick = 4, .spin = 7, .squash = 0.94F},
-           {.tick = 18, .ease = Ease::elastic, .x = -10, .spin = -17},
-           {.tick = 40, .x = -10, .spin = -17}}};
-}
-
 // clang-format off
 std::vector<Pose> poses() {
   constexpr Parts atEase{{{}, "toR", "close"}, "level", "none", {"hip", "offer"}};
@@ -41,12 +30,12 @@ std::vector<Pose> poses() {
   return {
     {"normal",  "ud",     atEase},
     {"Fpose",   "ud",     {{{}, "fierce", "close"}, "level", "none", {"ward", "shield"}}},
-    {"Bstart",  "pekori", {{{}, "close", "close"}, "bowed", "none", {"curtsy", "curtsy"}}},
+    {"Bstart",  "ud",     atEase},
     {"kibari",  "kibari", {{{}, "fierce", "wao"}, "kibari", "none", {"kibari", "kibari"}}},
     {"noten",   "ud",     atEase},
     {"kougeki"},
-    {"kurau",   "yarare", {{{}, "hurt", "wao"}, "yarare", {}, {"flail", "flail"}}, overlayAt("dizzy", neck)},
-    {"naki",    "topple", {{{}, "hurt", "close"}, "lowered", {}, {"droop", "droop"}}, overlayAt("dizzy", neck)},
+    {"kurau",   {},       {{{}, "hurt", "wao"}, "yarare", {}, {"flail", "flail"}}, overlayAt("dizzy", neck)},
+    {"naki",    {},       {{{}, "hurt", "close"}, "lowered", {}, {"droop", "droop"}}, overlayAt("dizzy", neck)},
     {"naki2"},
     {"naki3"},
   };
@@ -57,10 +46,7 @@ std::vector<Pose> poses() {
 
 const Design& bokujinDesign() {
   static const Design design{
-      "SDbokujin",
-      rig(),
-      {{rocking(), bow(62), stance(palette::gold), hit(211), topple()}, {}, {stanceLoop}},
-      poses()};
+      "SDbokujin", rig(), {{rocking(), stance(palette::gold)}, {}, {stanceLoop}}, poses()};
   return design;
 }
 
