@@ -87,5 +87,19 @@ TEST(Pictures, TheMarkersOfAnEmptyPlaceAreBlank) {
   }
 }
 
+TEST(Pictures, EachCharacterFindsItsOwnGlyphAndAnUnbakedOneNone) {
+  const auto glyphs = atlas::glyphs();
+  for (const Glyph& glyph : glyphs) EXPECT_EQ(atlas::findGlyph(glyph.code), &glyph) << +glyph.code;
+  for (std::size_t place = 1; place < glyphs.size(); ++place) {
+    const char32_t gap = glyphs[place].code - 1;
+    if (gap > glyphs[place - 1].code) {
+      EXPECT_EQ(atlas::findGlyph(gap), nullptr) << +gap;
+    }
+  }
+  for (const char32_t unbaked : {U'\0', U'\uffff', U'\U00010000', U'\U0001f600'}) {
+    EXPECT_EQ(atlas::findGlyph(unbaked), nullptr) << +unbaked;
+  }
+}
+
 }  // namespace
 }  // namespace rumika
