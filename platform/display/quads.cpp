@@ -55,11 +55,10 @@ void addClipped(DrawList& list, Quad quad, const Rect& clip) {
   }
 }
 
-}  // namespace
-
-void addSprite(DrawList& list, const Sprite& sprite, const Placement& placement) {
-  const Rect reach = placement.transform.bounds(sprite.bounds);
-  const Rect& clip = placement.clip;
+/// A sprite in the colour `rgba`; a text or a panel works that out once for all its sprites.
+void addSprite(DrawList& list, const Sprite& sprite, const Transform& transform, const Rect& clip,
+               std::array<std::uint8_t, 4> rgba) {
+  const Rect reach = transform.bounds(sprite.bounds);
   const Rect visible = reach.intersection(clip);
   if (visible.width <= 0 || visible.height <= 0) return;
 
@@ -67,15 +66,20 @@ void addSprite(DrawList& list, const Sprite& sprite, const Placement& placement)
     const auto within = [&](const Rect& rect) {
       return Point{rect.x + rect.width * across, rect.y + rect.height * down};
     };
-    return Vertex{placement.transform(within(sprite.bounds)), within(sprite.source)};
+    return Vertex{transform(within(sprite.bounds)), within(sprite.source)};
   };
-  const Quad quad{
-      {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, premultiplied(placement), sprite.page};
+  const Quad quad{{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, rgba, sprite.page};
   if (clip.contains(reach)) {
     list.push_back(quad);
   } else {
     addClipped(list, quad, clip);
   }
+}
+
+}  // namespace
+
+void addSprite(DrawList& list, const Sprite& sprite, const Placement& placement) {
+  addSprite(list, sprite, placement.transform, placement.clip, premultiplied(placement));
 }
 
 void addPanel(DrawList& list, const Sprite& sprite, const Rect& area, const Placement& placement) {
@@ -85,6 +89,7 @@ void addPanel(DrawList& list, const Sprite& sprite, const Rect& area, const Plac
     return std::array{start, start + margin, start + size - margin, start + size};
   };
   const Rect& source = sprite.source;
+  const std::array<std::uint8_t, 4> rgba = premultiplied(placement);
   const auto x = cuts(area.x, area.width, drawnCorner);
   const auto y = cuts(area.y, area.height, drawnCorner);
   const auto u = cuts(source.x, source.width, source.width * corner / sprite.bounds.width);
@@ -95,7 +100,7 @@ void addPanel(DrawList& list, const Sprite& sprite, const Rect& area, const Plac
         return Rect{across[column], down[row], across[column + 1] - across[column],
                     down[row + 1] - down[row]};
       };
-      addSprite(list, {sprite.page, cell(x, y), cell(u, v)}, placement);
+      addSprite(list, {sprite.page, cell(x, y), cell(u, v)}, placement.transform, placement.clip, rgba);
     }
   }
 }
@@ -109,14 +114,16 @@ void addFill(DrawList& list, const Rect& area, const Placement& placement) {
 void addText(DrawList& list, std::string_view text, const TextStyle& style, const Placement& placement) {
   Placement inked = placement;
   inked.tint = placement.tint * style.colour;
+  const std::array<std::uint8_t, 4> rgba = premultiplied(inked);
   const float overhang = 0.5F * static_cast<float>(style.align);
   for (Point pen; !text.empty(); pen.y += style.leading) {
     std::string_view line = text.substr(0, text.find('\n'));
     text.remove_prefix(std::min(line.size() + 1, text.size()));
     for (pen.x = overhang > 0 ? -overhang * textWidth(line) : 0; !line.empty();) {
       const Glyph& glyph = glyphOf(utf8::takeFirst(line));
-      inked.transform = placement.transform * Transform{{style.size, 0}, {0, style.size}, pen * style.size};
-      addSprite(list, glyph.sprite, inked);
+      const Transform transform =
+          placement.transform * Transform{{style.size, 0}, {0, style.size}, pen * style.size};
+      addSprite(list, glyph.sprite, transform, placement.clip, rgba);
       pen.x += glyph.advance;
     }
   }
