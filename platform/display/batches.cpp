@@ -5,15 +5,20 @@
 
 namespace rumika {
 
-Batches::Box Batches::Box::around(const Quad& quad) {
-  Box box{quad.corners[0].position, quad.corners[0].position};
-  for (const Vertex& corner : quad.corners) box.include({corner.position, corner.position});
-  return box;
-}
-
-void Batches::Box::include(const Box& other) {
+inline void Batches::Box::include(const Box& other) {
   least = {std::min(least.x, other.least.x), std::min(least.y, other.least.y)};
   most = {std::max(most.x, other.most.x), std::max(most.y, other.most.y)};
+}
+
+/// Takes the corners in two pairs, which a processor can work on side by side.
+Batches::Box Batches::Box::around(const Quad& quad) {
+  const auto& [a, b, c, d] = quad.corners;
+  Box box{a.position, a.position};
+  box.include({b.position, b.position});
+  Box opposite{c.position, c.position};
+  opposite.include({d.position, d.position});
+  box.include(opposite);
+  return box;
 }
 
 /// Boxes that only touch share no pixel.
