@@ -62,14 +62,16 @@ void addSprite(DrawList& list, const Sprite& sprite, const Transform& transform,
   const Rect visible = reach.intersection(clip);
   if (visible.width <= 0 || visible.height <= 0) return;
 
-  const auto corner = [&](float across, float down) {
-    const auto within = [&](const Rect& rect) {
-      return Point{rect.x + rect.width * across, rect.y + rect.height * down};
-    };
-    return Vertex{transform(within(sprite.bounds)), within(sprite.source)};
-  };
-  const Quad quad{{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, rgba, sprite.page};
-  if (clip.contains(reach)) {
+  const Rect& bounds = sprite.bounds;
+  const Rect& source = sprite.source;
+  const auto corner = [&](float x, float y, float u, float v) { return Vertex{transform({x, y}), {u, v}}; };
+  const Quad quad{{corner(bounds.x, bounds.y, source.x, source.y),
+                   corner(bounds.right(), bounds.y, source.right(), source.y),
+                   corner(bounds.right(), bounds.bottom(), source.right(), source.bottom()),
+                   corner(bounds.x, bounds.bottom(), source.x, source.bottom())},
+                  rgba,
+                  sprite.page};
+  if (clip.contains(reach)) [[likely]] {
     list.push_back(quad);
   } else {
     addClipped(list, quad, clip);
