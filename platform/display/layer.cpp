@@ -154,7 +154,7 @@ bool Layer::hiddenOn(int frame) const {
 Placement Layer::place(const Placement& outer, Moment moment) const {
   Values values = rest_;
   for (const Track& track : tracks_) apply(values, track.channel, track.valueAt(reading(track, moment)));
-  const auto [x, y, degrees, zoom, stretchX, stretchY, alpha, red, green, blue] = values;
+  const auto& [x, y, degrees, zoom, stretchX, stretchY, alpha, red, green, blue] = values;
 
   Point along{1, 0};
   if (degrees != 0) {
