@@ -118,13 +118,14 @@ void addText(DrawList& list, std::string_view text, const TextStyle& style, cons
   inked.tint = placement.tint * style.colour;
   const std::array<std::uint8_t, 4> rgba = premultiplied(inked);
   const float overhang = 0.5F * static_cast<float>(style.align);
+  // The glyphs share their axes, and only the origin moves along the lines.
+  Transform transform = placement.transform * Transform{{style.size, 0}, {0, style.size}};
   for (Point pen; !text.empty(); pen.y += style.leading) {
     std::string_view line = text.substr(0, text.find('\n'));
     text.remove_prefix(std::min(line.size() + 1, text.size()));
     for (pen.x = overhang > 0 ? -overhang * textWidth(line) : 0; !line.empty();) {
       const Glyph& glyph = glyphOf(utf8::takeFirst(line));
-      const Transform transform =
-          placement.transform * Transform{{style.size, 0}, {0, style.size}, pen * style.size};
+      transform.origin = placement.transform(pen * style.size);
       addSprite(list, glyph.sprite, transform, placement.clip, rgba);
       pen.x += glyph.advance;
     }
