@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/display/clip.hpp"
 #include "platform/display/display.hpp"
 #include "platform/display/timeline.hpp"
@@ -9,7 +11,7 @@ namespace rumika {
 /// Visits the shown layers of a tree from the top down; drawing and touching both see the screen through it.
 class TreeWalk {
  public:
-  /// `visitor.wants(layer)` says whether a layer is of interest, and `visitor.enters(placement)` whether it
+  /// `Visitor::wants(layer)` says whether a layer is of interest, and `visitor.enters(placement)` whether it
   /// still is once placed. `visitor.visit(clip, layer, placement)` ends the walk by returning false.
   template <typename Visitor>
   static bool run(const Clip& clip, const Placement& placement, Visitor& visitor) {
@@ -17,7 +19,9 @@ class TreeWalk {
     int group = Layer::noGroup;
     Placement outer = placement;
     for (auto slot = clip.slots_.rbegin(); slot != clip.slots_.rend(); ++slot) {
-      if (!slot->shown || !visitor.wants(*slot->layer)) continue;
+      if (!slot->shown || !Visitor::wants(*slot->layer)) continue;
+      // Many children stand on a blank frame, and placing them would be wasted.
+      if (slot->child != nullptr && !showsAnything<Visitor>(*slot->child)) continue;
       if (std::exchange(group, slot->layer->group()) != slot->layer->group()) {
         outer = placeGroup(clip, group, placement);
       }
@@ -36,6 +40,12 @@ class TreeWalk {
   static const std::string& textOf(const Clip& clip) { return clip.text_; }
 
  private:
+  template <typename Visitor>
+  static bool showsAnything(const Clip& clip) {
+    return std::any_of(clip.slots_.begin(), clip.slots_.end(),
+                       [](const Clip::Slot& slot) { return slot.shown && Visitor::wants(*slot.layer); });
+  }
+
   static Moment momentOf(const Clip& clip, const Clip::Slot& slot) {
     const unsigned now = clip.display_->now();
     return {clip.frame_, static_cast<int>(std::min(now - slot.shownAt, 1U << 30)) + 1, now};

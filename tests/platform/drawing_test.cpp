@@ -56,6 +56,26 @@ TEST(Drawing, EveryEaseLeavesAndArrivesWithoutAJump) {
   }
 }
 
+TEST(Drawing, AChildThatHoldsOnlyAChildOfItsOwnIsDrawnAndOneOnABlankFrameIsNot) {
+  Timeline leaf;
+  leaf.fill({0, 0, 10, 10}, {});
+  Timeline box = Timeline::still(2);
+  box.clip(std::move(leaf)).onFrame(1);
+  Timeline t;
+  t.clip("box", std::move(box)).at(5, 0);
+  Toy root(t);
+  Clip child(root, "box");
+  const Display display(root);
+  DrawList list;
+
+  display.draw(list);
+  ASSERT_EQ(list.size(), 1U);
+  EXPECT_FLOAT_EQ(list[0].corners[0].position.x, 5);
+  child.stopAt(2);
+  display.draw(list);
+  EXPECT_TRUE(list.empty());
+}
+
 TEST(Drawing, ATurnedPictureIsCutToItsClipRectangle) {
   Timeline t;
   t.fill(Rect::centred(100, 100), {}).turned(45).clippedTo(Rect::centred(100, 100));
