@@ -189,8 +189,17 @@ Timeline reviewPrompt() {
   Timeline t(9);
   t.fill(gameArea, palette::ink).from(2).faded(0.45F).with(fadeIn(2, 6));
   const Layer& window = t.group().from(2).at(480, 330).with(popIn(2, 7));
-  t.picture("portraits/rumika/bust").in(window).at(0, -96).scaled(0.62F);
   t.panel("common/panels/paper", Rect::centred(500, 240)).in(window);
+  // A row of stars on the window's crest says what is asked, and leaves the verdict behind it in view.
+  for (int star = 0; star < 5; ++star) {
+    const float offset = static_cast<float>(star - 2);
+    t.picture("common/effects/star")
+        .in(window)
+        .at(offset * 54, -122 + offset * offset * 5)
+        .turned(offset * 8)
+        .scaled(1.15F)
+        .with(popIn(4 + 3 * star, 12, Clock::entry));
+  }
   t.text("遊んでくれてありがとう！\nよければ感想を聞かせてね。", {26, palette::ink, Align::centre})
       .in(window)
       .at(0, -70);
