@@ -10,16 +10,19 @@
 namespace rumika::timelines {
 namespace {
 
-/// The number jumps on the ground before the fighter, clear of the blow and of the next hand's banner.
+/// The number jumps on the ground before the fighter, clear of the blow and of the next hand's banner, and
+/// floats off before the next hand deals into the tray beneath it, about 27 ticks after the blow.
 Timeline damagePopup(Colour burst) {
-  constexpr int last = 52;
+  constexpr int last = 27;
+  constexpr int leaves = last - 8;
   Timeline t(last);
   t.stopOn({1});
   // Hidden rather than absent at rest, since the number is written before the pop-up plays.
-  const Layer& popup = t.group()
-                           .hiddenDuring(1, 1)
-                           .shiftY({{2, 6}, {8, -20, Ease::out}, {28, 0, Ease::bounce}})
-                           .with(fadeOut(last - 12, 12));
+  const Layer& popup =
+      t.group()
+          .hiddenDuring(1, 1)
+          .shiftY({{2, 6}, {7, -22, Ease::out}, {16, 0, Ease::bounce}, {leaves, 0}, {last, -34, Ease::in}})
+          .with(fadeOut(leaves, last - leaves));
   t.picture("common/effects/burst")
       .in(popup)
       .scaled(1.24F, 0.46F)
@@ -30,7 +33,7 @@ Timeline damagePopup(Colour burst) {
       .in(popup)
       .scaled(0.52F)
       .turned(-4)
-      .zoom({{2, 0.4}, {8, 1.3, Ease::out}, {18, 1, Ease::back}});
+      .zoom({{2, 0.4}, {7, 1.3, Ease::out}, {14, 1, Ease::back}});
   return t;
 }
 
