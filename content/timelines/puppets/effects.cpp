@@ -87,20 +87,36 @@ Timeline hitEffect() {
 
 Timeline stalemateEffect() {
   constexpr int length = 60;
+  constexpr int gusts = 4;
   Timeline t(length);
-  const Layer& all = t.group().from(2).with(fadeOut(48, 10));
-  for (int gust = 0; gust < 6; ++gust) {
-    const auto y = static_cast<float>(gust * 83 % 220 - 70);
-    const int start = 2 + gust * 3;
-    const Layer& wind = t.group().in(all).at(0, y).shiftX({{start, 620}, {start + 44, -620}});
-    t.picture("common/effects/streak").in(wind).at(110, 16).mirrored().faded(0.5F);
-    t.picture("common/effects/leaf")
+  // Gone by the time the next hand's banner unrolls.
+  const Layer& all = t.group().from(2).with(fadeOut(42, 8));
+  // Curling gusts sweep between the fighters, each carrying dry leaves that tumble in its wake.
+  for (int gust = 0; gust < gusts; ++gust) {
+    const auto y = static_cast<float>(gust * 97 % 200 - 90);
+    const int start = 2 + gust * 6;
+    const float size = 1.1F - 0.12F * static_cast<float>(gust % 3);
+    const Layer& wind = t.group()
+                            .in(all)
+                            .at(0, y)
+                            .shiftX({{start, 640}, {start + 30, -640}})
+                            .shiftY({{start, 10}, {start + 30, -18, Ease::inOut}});
+    t.picture("rumika/marks/gust")
         .in(wind)
-        .tinted(Colour::hex(0xd9a441))
-        .spin(-34)
-        .with(bob(16, 36, gust * 11));
+        .scaled(size)
+        .zoom({{start, 0.8}, {start + 15, 1.1}, {start + 30, 0.9}});
+    for (int leaf = 0; leaf < 3; ++leaf) {
+      const auto behind = static_cast<float>(70 + leaf * 46);
+      t.picture("common/effects/leaf")
+          .in(wind)
+          .at(behind, static_cast<float>(leaf * 23 % 50 - 14))
+          .scaled(1.6F - 0.25F * static_cast<float>(leaf))
+          .tinted(leaf == 1 ? Colour::hex(0xc8772e) : Colour::hex(0xd9a441))
+          .spin(leaf % 2 == 0 ? -40 : 28)
+          .with(bob(14, 24, gust * 11 + leaf * 7));
+    }
   }
-  caption(t, "stalemate").in(all).scaled(1.1F).with(popIn(8)).with(bob(4, 60));
+  caption(t, "stalemate").in(all).scaled(1.1F).with(popIn(8)).sway(Channel::turn, -3, 3, 40);
   return t;
 }
 
