@@ -93,7 +93,7 @@ Timeline tsumoCutin() {
   constexpr int last = 64;
   Timeline t(last);
   t.label("stoppoint", waiting + 1);
-  addShade(t, 2, last, 0.72F).with(fadeIn(2, 4)).with(fadeOut(waiting + 1, 14));
+  addShade(t, 2, last, 1.0F).with(fadeIn(2, 4)).with(fadeOut(waiting + 1, 14));
   const Layer& scene =
       addCutin(t, {"cutins/shouts/tsumo", "cutins/bands/jade", 5, last}).with(fadeOut(waiting + 1, 14));
   t.clip("exdis", Timeline::pictureSet("cutins/marks"))
