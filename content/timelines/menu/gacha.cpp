@@ -120,6 +120,9 @@ void addPopper(Timeline& t, const Layer& prize) {
   }
 }
 
+/// Down to behind the back button, and over the stand, whether the capsule was full or empty.
+constexpr Rect prizePanel{-240, -198, 480, 496};
+
 /// What a full capsule gives; it rests unseen on frame 1, and is played from `cracks`.
 Timeline prizeBoard() {
   Timeline t(opened);
@@ -127,7 +130,7 @@ Timeline prizeBoard() {
   const Layer& prize = t.group().from(cracks);
   addRays(t, palette::gold, 900).in(prize).at(0, -60).scaled(2.6F).faded(0.7F).with(popIn(cracks, 8));
   const Layer& board = t.group().in(prize).at(prizePlace).with(popIn(prizeShows, 8));
-  t.panel("common/panels/lacquer", {-240, -198, 480, 496}).in(board);  // Down to behind the back button.
+  t.panel("common/panels/lacquer", prizePanel).in(board);
   addRays(t, palette::gold, -700).in(board).at(0, -66).scaled(0.62F);
   t.picture("menu/scroll/plaque").in(board).at(0, -192).scaled(0.8F, 1.16F);
   t.picture("gacha/words/prize").in(board).at(0, -191).scaled(0.88F).with(pulse(0.04F));
@@ -152,7 +155,9 @@ Timeline emptyBoard() {
   t.stopOn({1, opened});
   const Layer& nothing = t.group().from(cracks);
   const Layer& board = t.group().in(nothing).at(prizePlace).with(popIn(prizeShows, 8));
-  t.panel("common/panels/night", Rect::centred(480, 396)).in(board);
+  // The night panel lets a little through, and the stand behind it should not show.
+  t.fill(prizePanel.grown(-8), palette::night).in(board);
+  t.panel("common/panels/night", prizePanel).in(board);
   t.picture("gacha/words/empty").in(board).at(0, -136);
   t.picture("portraits/rumika/bustDeadpan").in(board).at(0, 112).scaled(0.58F).with(breathe);
   t.fill({-200, 110, 400, 3}, palette::gold).in(board);
