@@ -77,10 +77,11 @@ const Layer& addChooser(Timeline& t, int frame, std::string_view title, std::str
   const Point handCorner{layout::handTray.right(), layout::handTray.y};
   t.fill({0, 0, gameArea.width, handCorner.y}, palette::ink).in(shade);
   t.fill({handCorner.x, handCorner.y, gameArea.width, gameArea.height}, palette::ink).in(shade);
-  // It stands clear of the call buttons beneath it, which stay lit under the shade.
+  // It stands clear of the call buttons beneath it, which stay lit under the shade, and wide enough to
+  // hide the whole of the closed-kan button, whose right edge would otherwise show beside it.
   const Layer& window =
       t.group().onFrame(frame).at(480, 270).zoom({{1, 0.85}, {10, 1, Ease::back}}, Clock::entry);
-  t.clip(woodenBoard({-330, -104, 660, 256})).in(window);
+  t.clip(woodenBoard({-348, -104, 696, 256})).in(window);
   t.picture(title).in(window).at(0, -100);
   t.clip(cancel, button(ButtonCaption::cancel)).in(window).at(0, 100);
   return window;
