@@ -30,7 +30,7 @@ void lastchusenfunc(GameRoot& root) {
   root.ataripaistock.clear();
   root.stageataripaicount = 0;
   for (TileCode kind = 1; kind <= tile::kinds; ++kind) {
-    if (!root.agaripai_kouhoaiarray[kind] || root.allmochihaiarray[kind] == root.all_haiarray[kind]) continue;
+    if (!root.agaripai_kouhoaiarray[kind] || root.holdsEveryCopy(kind)) continue;
     const int onStage =
         static_cast<int>(std::count(root.stagehaiarray.begin(), root.stagehaiarray.end(), kind));
     ++root.stageataripaicount;

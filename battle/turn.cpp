@@ -1,7 +1,6 @@
 #include "battle/battle_screen.hpp"
 #include "battle/charges.hpp"
 #include "battle/skill_chance.hpp"
-#include "battle/tile_pool.hpp"
 #include "battle/tutorial_script.hpp"
 
 namespace rumika {
@@ -80,13 +79,12 @@ void openPick(GameRoot& root) {
   root.paistage.normadisw.playFrom("p1");
 }
 
-/// One of the tiles that the hand waits on, or `tile::none`. A wait of which the hand holds all four has no
-/// copy left to discard, as it has none to draw at the last draw.
+/// One of the tiles that the hand waits on and does not hold every copy of, or `tile::none`.
 TileCode chooseWaitingTile(GameRoot& root) {
   root.agaripai_judgefunc();
   std::vector<TileCode> waits;
   for (TileCode kind = 1; kind <= tile::kinds; ++kind) {
-    if (root.agaripai_kouhoaiarray[kind] && root.allmochihaiarray[kind] < copiesOfEachKind) {
+    if (root.agaripai_kouhoaiarray[kind] && !root.holdsEveryCopy(kind)) {
       waits.push_back(kind);
     }
   }

@@ -38,6 +38,9 @@ struct HandRecord {
   bool haiteiflug = false;
   int tumochancecount = 0;        ///< Last-draw chances left.
   int ketteitumochancecount = 0;  ///< Last-draw chances granted when the hand became ready.
+
+  /// Such a wait has no copy left, for the last draw or for the opponent to discard.
+  bool holdsEveryCopy(TileCode kind) const { return allmochihaiarray[kind] == all_haiarray[kind]; }
 };
 
 /// How near the hand is to a win.
