@@ -11,11 +11,9 @@ bool handIsFull(const GameRoot& root) {
 }
 
 /// Sends a full hand on its way: to the ron test and the last draw if it is ready, else to the opponent's
-/// attack.
+/// attack. Each caller puts away what it alone had up.
 void judgeFullHand(GameRoot& root) {
   root.allbtnnonefunc();
-  rest(root.battleview.textpannel);
-  rest(root.battleview.nextnormadis);
   root.agaripai_judgefunc();
   if (root.tempaiflag) {
     root.lastTUMOsetfunc();
@@ -60,8 +58,11 @@ void afterCompletingPick(GameRoot& root) {
 
 void afterCall(GameRoot& root) {
   if (handIsFull(root)) {
+    rest(root.battleview.textpannel);
     root.paistage.ps.stopAt("none");
     judgeFullHand(root);
+    // Not ready, the pop-up of the pick that the call cut short stays up through the opponent's blow.
+    if (root.tempaiflag) rest(root.battleview.nextnormadis);
   } else {
     root.allbtnnonefunc();
     root.kanablejudge(CallCheck::kansOnly);
@@ -120,6 +121,7 @@ void GameRoot::tumobtnpushfunc() {
   if (!tutorial::admitsDraw(*this)) return;
   tutorialdis.stopAt("none");
   if (handIsFull(*this)) {
+    rest(battleview.textpannel);
     judgeFullHand(*this);
   } else {
     openPick(*this);

@@ -48,6 +48,16 @@ TEST(Calls, OneThatCompletesTheHandLeadsStraightToTheLastDraw) {
   EXPECT_EQ(game.root.yakuflag_rirekiarray[numberOf(Yaku::redDragon)], 1);
 }
 
+TEST(Calls, OneThatCompletesTheHandPutsThePickPopUpAwayOnlyWhenItIsReady) {
+  for (const auto& [hand, ready] : {std::pair{"123456m23p11s77z", true}, {"147m258p369s1z77z", false}}) {
+    auto game = waitingToDraw({.hand = hand, .discard = "7z"});
+    ASSERT_FALSE(game.view.nextnormadis.isAt(1));
+    game.tap(game.view.ponbtn);
+    EXPECT_EQ(game.root.tempaiflag, ready) << hand;
+    EXPECT_EQ(game.view.nextnormadis.isAt(1), ready) << hand;
+  }
+}
+
 TEST(Calls, ChiAsksWhichRunOnlyWhenThereIsAChoice) {
   auto game = waitingToDraw({.hand = "1245m", .discard = "3m", .quotas = {1, 4, 4}});
   game.tap(game.view.chiebtn);
