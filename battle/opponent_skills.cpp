@@ -53,7 +53,7 @@ void GameRoot::skillSKchusenfunc(int chanceScore) {
     TUMOgonexttaikifunc(TurnStepCode::waitForDraw);
     return;
   }
-  const int bonusTurns = chanceScore > certainScore ? random.index(2) : 0;
+  const int bonusTurns = chanceScore > certainScore ? random.below(2) : 0;
   battleview.skillANIME.skillhatudouANIMEfunc();
   if (inTutorial()) {
     TEKIskill[EnemySkillKind::halveDamage] += tutorialSkillTurns;
@@ -63,8 +63,13 @@ void GameRoot::skillSKchusenfunc(int chanceScore) {
 }
 
 void GameRoot::skillSKstartfunc() {
-  start(battleview.ougihatudoudis);
-  stageGrid(*this).mekakushifunc(TEKIskill[EnemySkillKind::blind] > 0 ? mekakushiLINE : 0);
+  if (RUAskillset[PlayerSkillKind::seal] == 0) {
+    start(battleview.ougihatudoudis);
+    stageGrid(*this).mekakushifunc(TEKIskill[EnemySkillKind::blind] > 0 ? mekakushiLINE : 0);
+  } else if (!battleview.ougihatudoudis.isPlaying()) {
+    // A seal armed during the cut-in has its own banner give the turn back; without one, nothing would.
+    TUMOgonexttaikifunc(TurnStepCode::waitForDraw);
+  }
   skillboarddisplayfunc();
 }
 

@@ -35,6 +35,27 @@ TEST(OpponentSkills, BlindCoversItsRowUntilItsTurnsRunOut) {
   EXPECT_FALSE(game.view.tekiskill[0].isShown());
 }
 
+TEST(OpponentSkills, ASealArmedDuringTheCutInLeavesTheSkillUnannouncedAndTheStageUncovered) {
+  auto game = waitingToDraw();
+  rig(game, {.discard = "55m", .quotas = {1, 1, 1, 4, 4, 2}});
+  pickAgainst(game, "1z", "5m");
+  game.root.tekiSKILLP = 4000;
+  game.root.mekakushiLINE = 2;
+  game.platform.random.queueRolls(2, {1});
+  game.platform.random.queueRolls(100, {39});  // Paid: a blind.
+  game.tickUntil([&] { return game.view.skillANIME.jinbutucutin.isPlaying(); });
+  game.root.RUAskillset[PlayerSkillKind::seal] = 1;
+  bool announced = false;
+  game.tickUntil([&] {
+    announced |= game.view.ougihatudoudis.isPlaying();
+    return game.view.tumobtn.isOn();
+  });
+  EXPECT_FALSE(announced);
+  EXPECT_GT(game.root.TEKIskill[Skill::blind], 0);
+  EXPECT_TRUE(game.view.tekiskill[0].isShown());
+  EXPECT_FALSE(blindIsLaid(game));
+}
+
 TEST(OpponentSkills, BlindEndsWithAHandThatACallCompletes) {
   auto game = waitingToDraw();
   sufferSkill(game, 4000, true, 5);
@@ -92,6 +113,20 @@ TEST(SkillLottery, FiresOnARollUpToTheScoreAndAlwaysOnASet) {
     if (turn.roll > 0) game.platform.random.queueRolls(100, {turn.roll});
     toDraw(game);
     EXPECT_EQ(game.timesHeard(SoundCue::cutIn), turn.fires) << turn.earlier << ' ' << turn.roll;
+  }
+}
+
+TEST(SkillLottery, GivesABonusTurnOnASetForTheUpperHalfOfItsDraw) {
+  auto game = waitingToDraw();
+  for (const auto& [draw, bonus] : {std::pair{0.4999, 0}, {0.5, 1}}) {
+    game.root.TEKIskill = {};
+    game.root.tekiSKILLP = 8000;
+    game.platform.random.queue(draw);
+    game.platform.random.queueRolls(100, {40});  // Free: harder quotas.
+    game.platform.random.queueRolls(7, {3});
+    game.platform.random.queue(0.5);
+    game.root.skillSKchusenfunc(100);
+    EXPECT_EQ(game.root.TEKIskill[Skill::harderQuotas], 3 + bonus) << draw;
   }
 }
 
