@@ -1,6 +1,5 @@
 #include "battle/battle_screen.hpp"
 #include "battle/charges.hpp"
-#include "battle/tutorial_script.hpp"
 #include "boards/last_tumo_scene.hpp"  // IWYU pragma: keep
 
 namespace rumika {
@@ -34,7 +33,6 @@ void GameRoot::afterAGARIfunc() {
   }
   savefunc();
   rest(lasttumodis);
-  tutorial::putPageAway(*this);
   battleANIMEfunc(chomboflug ? AnimStepCode::penalty : AnimStepCode::announceAttack);
 }
 

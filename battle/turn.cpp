@@ -139,7 +139,6 @@ void GameRoot::nexttumoset(QuotaStep step) {
 
   if (step == QuotaStep::advance) {
     paistage.normadisw.playFrom("p2");
-    tutorial::putPageAway(*this);
     return;
   }
   start(battleview.textpannel);

@@ -81,10 +81,6 @@ void onCall(GameRoot& root) {
   if (root.atTutorialStep(Step::callPon)) moveOn(root, Step::readAboutPon, "s5");
 }
 
-void putPageAway(GameRoot& root) {
-  if (root.inTutorial()) root.tutorialdis.stopAt("none");
-}
-
 TileCode takeScriptedDiscard(GameRoot& root) {
   for (const auto& [step, discard] : discards) {
     if (!root.atTutorialStep(step)) continue;

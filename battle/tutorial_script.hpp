@@ -16,8 +16,6 @@ void rigQuotas(GameRoot& root);
 void rigDeal(GameRoot& root);
 void onHandStart(GameRoot& root);
 void onCall(GameRoot& root);
-/// The player has gone on without reading to the end, and the page no longer fits the screen.
-void putPageAway(GameRoot& root);
 /// The discard that this step calls for, or `tile::none`.
 TileCode takeScriptedDiscard(GameRoot& root);
 /// False when the script takes the draw press for itself.

@@ -48,7 +48,6 @@ bool StageGridHolderAnime::isPutAside() const {
 }
 
 void StageGridHolderAnime::showTutorialHint() {
-  if (!root().swait) return;  // A quick finger has made the pick while the stage was sliding in.
   for (const Hint& hint : tutorialHints) {
     if (root().atTutorialStep(hint.step)) root().tutorialdis.stopAt(hint.page);
   }

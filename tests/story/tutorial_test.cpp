@@ -141,16 +141,22 @@ TEST(Tutorial, PointsAtTheCancelControlWhenADroppedChainShutsThePickOut) {
   }
 }
 
-TEST(Tutorial, PutsAPageAwayWhenThePlayerGoesOnWithoutIt) {
+TEST(Tutorial, KeepsAPageUpWhenThePlayerGoesOnWithoutItSoThatItsLastNextStillLeaves) {
   auto game = tutorial();
-  readUpTo(game, "s2");
-  drag(game, {0, 1});
-  EXPECT_TRUE(game.root.tutorialdis.isAt(1));
+  TutorialHintDisplay& pages = game.screens.tutorialdis;
+  game.tap(game.view.tumobtn);
+  drag(game, {12, 13});  // Before the stage has come to rest.
+  game.tickUntil([&] { return pages.isAt("s2"); });
+  EXPECT_TRUE(pages.isAt("s2"));
+  game.tick(20);
+  EXPECT_TRUE(pages.isAt("s2"));
+
   readUpTo(game, "s9");
   game.tap(game.screens.shutterensyutu.okbtn);
-  EXPECT_TRUE(game.root.tutorialdis.isAt(1));
-  finishTutorial(game);
-  EXPECT_EQ(game.root.syoubukekka, BattleOutcome::won);
+  EXPECT_TRUE(pages.isAt("s9"));
+  for (int page = 0; page < 4; ++page) game.tapWhenReady(*nextButton(game));
+  EXPECT_TRUE(game.root.OP.menubasic.isAt(MenuPage::main));
+  EXPECT_EQ(game.savedProgress().ruaLV, 1);
 }
 
 TEST(Tutorial, LeavesNothingBehindWhenItIsLeftAtAPage) {

@@ -51,6 +51,24 @@ GALLERY_SCENE(tutorialHand) {
   gallery.writeSheet("tutorial-hand");
 }
 
+/// The pages that stay up for a player who goes on before reading them: one picked before the stage came to
+/// rest, and the win's page after OK.
+GALLERY_SCENE(tutorialReadLate) {
+  auto game = waitingToDraw({.opponent = OpponentId::bokujin, .level = 0});
+  game.tap(game.view.tumobtn);
+  drag(game, {12, 13});
+  game.tickUntil([&] { return game.root.tutorialdis.isAt("s2"); });
+  game.tick(30);
+  gallery.shoot("tutorial-late-pick", game);
+  followTutorialUntil(game, [&] { return game.root.tutorialdis.isAt("s9"); });
+  game.tick(settleTicks);
+  game.tap(game.screens.shutterensyutu.okbtn);
+  game.tick(60);
+  gallery.shoot("tutorial-late-blow", game);
+  game.tickUntil([&] { return showsResult(game); });
+  gallery.shoot("tutorial-late-result", game);
+}
+
 GALLERY_SCENE(tutorialDiscardHint) {
   auto game = waitingToDraw({.hand = "2355m479p1z", .discard = "5m"});
   useSpecialMove(game, PlayerSkillKind::discardMove);
