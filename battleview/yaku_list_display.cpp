@@ -55,7 +55,10 @@ YakuListDisplay::YakuListDisplay(Clip& parent) : GameClip(parent, "yakuList") {
   on(1, [this] {
     for (Row& row : yakudis) row.stopAt(Row::Look::empty);
     const int rows = listYaku();
-    if (rows == 0) return declareChombo();
+    // A win whose han are all dora is punished. One that kept no reading at all has 0 han, below the dora
+    // count of a hand that holds dora: it is no chombo, and attacks for 0 points. A yakuman's han leave out
+    // the dora, so a listed yaku is never one.
+    if (rows == 0 && root().han_kettei_count == root().doracountfunc()) return declareChombo();
     listDora(rows);
     showTotals();
   });
@@ -72,7 +75,7 @@ int YakuListDisplay::listYaku() {
 
 void YakuListDisplay::listDora(int row) {
   const int dora = root().doracountfunc();
-  if (dora == 0 || root().agarisyougou >= WinTitle::yakuman) return;
+  if (dora == 0 || root().agarisyougou >= WinTitle::yakuman || root().han_kettei_count == 0) return;
   if (row < yakudis.size()) {
     yakudis[row].fill(Yaku::dora, dora);
   } else {

@@ -15,8 +15,8 @@ class YakuNameDisplay : public GameClip {
   DigitDisplay doracountdis{*this, "doracountdis"};
 };
 
-/// Lists what the scored hand is worth, as soon as it enters. It is also what finds that a hand has no yaku,
-/// and sets `chomboflug`.
+/// Lists what the scored hand is worth, as soon as it enters. It is also what finds that a hand's han are all
+/// dora, and sets `chomboflug`.
 class YakuListDisplay : public GameClip {
  public:
   explicit YakuListDisplay(Clip& parent);

@@ -23,7 +23,7 @@ struct BattleRecord {
   int tekiSKILLP = opponentStartGauge;
   int damagecount = 0;      ///< Of the latest blow, whoever took it.
   bool agattaflug = false;  ///< This hand was won on the last draw.
-  bool chomboflug = false;  ///< This hand was completed without a yaku.
+  bool chomboflug = false;  ///< This hand was won with no han but its dora, if any.
   bool TUMOAUTOflag = false;
   TutorialStep tutorialstorynum = TutorialStep::firstDraw;
 

@@ -242,16 +242,34 @@ TEST(YakuList, AHandWithNoHanButItsDoraIsAChombo) {
   }
 }
 
-// A single dora at the bare 20 fu of an open hand pays nothing, so no reading is kept at all.
-TEST(YakuList, AnOpenHandWithASingleDoraIsAChomboToo) {
-  auto game = play::waitingToDraw({.hand = "123m55p789s234s", .discard = "5p"});
-  game.tap(game.view.ponbtn);
-  game.root.doranum.fill(parseTile("1m"));
-  AgariShutterScene& scene = winOnPair(game, "9p", false);
-  EXPECT_EQ(game.root.han_kettei_count, 0);
-  EXPECT_TRUE(scene.yakuList.yakudis[0].isAt(Look::chombo));
-  game.tap(scene.okbtn);
-  EXPECT_TRUE(game.view.SDensyutu.SDrua.isAt("chombo"));
+// A single dora at the bare 20 fu of an open hand pays nothing, so no reading is kept at all. Without the
+// dora that is a chombo; with it, the han fall short of the dora count, and the hand attacks for nothing but
+// its repeat bonus.
+TEST(YakuList, AnOpenHandThatKeepsNoReadingIsAChomboOnlyWithoutDora) {
+  for (const auto& [dora, chombo] : {std::pair{"1m", false}, {"4z", true}}) {
+    SCOPED_TRACE(dora);
+    auto game = play::waitingToDraw({.hand = "123m55p789s234s", .discard = "5p"});
+    game.root.honbanum = 2;
+    game.tap(game.view.ponbtn);
+    game.root.doranum.fill(parseTile(dora));
+    const AgariShutterScene& scene = winOnPair(game, "9p", false);
+    const YakuListDisplay& list = scene.yakuList;
+    EXPECT_EQ(game.root.han_kettei_count, 0);
+    EXPECT_EQ(game.root.chomboflug, chombo);
+    EXPECT_EQ(list.yakudis[0].isAt(Look::chombo), chombo);
+    EXPECT_TRUE(std::none_of(list.yakudis.begin(), list.yakudis.end(),
+                             [](const auto& row) { return row.isAt(Look::filled); }));
+    EXPECT_EQ(list.huhandis.isAt(1), !chombo);
+    EXPECT_EQ(list.huhandis.hudis.currentFrame(), 1);
+    EXPECT_EQ(list.huhandis.handis.currentFrame(), 1);
+    EXPECT_EQ(scene.points.getscore.shown(), 0);
+
+    const int hitPoints = game.root.tekiHP;
+    game.tap(scene.okbtn);
+    EXPECT_TRUE(game.view.SDensyutu.SDrua.isAt(chombo ? "chombo" : "kougeki1"));
+    play::finishHand(game);
+    EXPECT_EQ(hitPoints - game.root.tekiHP, chombo ? 0 : 200);
+  }
 }
 
 TEST(YakumanCutin, HidesTheShuttersAndNeverStandsStill) {

@@ -1,4 +1,5 @@
 #include "tools/gallery/gallery.hpp"
+#include "tools/play/tiles.hpp"
 #include "tools/play/win_steps.hpp"
 
 namespace rumika {
@@ -106,6 +107,15 @@ GALLERY_SCENE(winPenalty) {
   auto game = play::waitingToDraw();
   play::declareRon(game, play::ronWithoutYaku);
   shootWin(gallery, "win-penalty", game);
+}
+
+/// An open hand of no yaku and a single dora at 20 fu, which no reading scores: no chombo, but worth nothing.
+GALLERY_SCENE(winForNothing) {
+  auto game = play::waitingToDraw({.hand = "123m55p789s234s", .discard = "5p"});
+  game.tap(game.view.ponbtn);
+  game.root.doranum.fill(parseTile("1m"));
+  play::pickAgainst(game, "9p", "9p");
+  shootWin(gallery, "win-for-nothing", game);
 }
 
 GALLERY_SCENE(yakumanCutin) {
