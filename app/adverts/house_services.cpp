@@ -53,17 +53,14 @@ void HouseBannerAds::show(AdKind kind) {
   }
 }
 
+// Like any service, it offers a next video only when the game loads one, which it does after a reward.
 void HouseBannerAds::showVideo() {
-  rewarded_ = false;
   reports_.post(atOnce, onRewardVideoStarted);
   overlay_.video.open([this](Event event) {
     if (event == Event::watched) {
-      rewarded_ = true;
       reports_.post(atOnce, onRewardReceived);
     } else if (event == Event::closed) {
       reports_.post(atOnce, onRewardVideoClosed);
-      // The game asks for the next video only after a reward, so one cut short is offered again.
-      if (!rewarded_) reports_.post(loadingTicks, onReceiveAd, AdKind::rewardedVideo);
     }
   });
 }

@@ -43,7 +43,6 @@ class HouseBannerAds final : public BannerAds {
   Overlay& overlay_;
   Reports& reports_;
   bool interstitialReady_ = false;
-  bool rewarded_ = false;
 };
 
 class HouseWebView final : public WebView {

@@ -66,15 +66,16 @@ TEST_F(HouseAdverts, VideoReportsBetweenTicksAndCountsOneClick) {
   EXPECT_EQ(platform.phone.links.size(), 2U);
 }
 
-TEST_F(HouseAdverts, CapsuleVideoPaysOnlyWhenWatchedAndIsOfferedAgainEitherWay) {
+TEST_F(HouseAdverts, CapsuleVideoPaysOnlyWhenWatchedAndOnlyThenIsOfferedAgain) {
   int rewards = 0;
   root.bannerAds.onRewardReceived = [&, pay = root.bannerAds.onRewardReceived] {
     ++rewards;
     pay();
   };
   constexpr int beforeTheLink = 60;
-  for (const auto& [watchedFor, earned] : {std::pair{200, 0}, {wholeVideo, 1}}) {
+  for (const auto& [watchedFor, earned] : {std::pair{wholeVideo, 1}, {200, 0}}) {
     ASSERT_TRUE(root.rewardadok);
+    rewards = 0;
     root.rewardAdfunc();
     tick(beforeTheLink);
     tap(videoLink);  // A click pays nothing of itself.
@@ -82,8 +83,8 @@ TEST_F(HouseAdverts, CapsuleVideoPaysOnlyWhenWatchedAndIsOfferedAgainEitherWay) 
     tap(closeControl);
     tick(wholeVideo);
     EXPECT_EQ(rewards, earned);
+    EXPECT_EQ(root.rewardadok, earned == 1);
   }
-  EXPECT_TRUE(root.rewardadok);
   EXPECT_EQ(root.gachakazoerufunc(), 2);
   EXPECT_EQ(platform.phone.links.size(), 2U);
 }
