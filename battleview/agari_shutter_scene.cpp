@@ -2,8 +2,12 @@
 
 #include <optional>
 
+#include "content/timelines/battleview/win_presentation.hpp"
+
 namespace rumika {
 namespace {
+
+using namespace timelines;
 
 struct TitleCues {
   SoundCue sound;
@@ -37,19 +41,19 @@ int indicatorFrame(const RulesEngine& hand) {
 }  // namespace
 
 AgariShutterScene::AgariShutterScene(Clip& parent) : GameClip(parent, "shutterensyutu") {
-  stopOn({1, 210});
-  soundOn(9, SoundCue::shutter);
-  on(29, [this] { score(); });
-  soundOn(30, SoundCue::chime);
-  on(109, [this] { root().soundplayerfunction(cuesOf(root().agarisyougou).sound); });
-  on(112, [this] {
+  stopOn({1, winLength});
+  soundOn(winSlam, SoundCue::shutter);
+  on(winScored, [this] { score(); });
+  soundOn(winSuspense, SoundCue::chime);
+  on(winTitleLands, [this] { root().soundplayerfunction(cuesOf(root().agarisyougou).sound); });
+  on(winTitleLands + 3, [this] {
     if (const auto voice = cuesOf(root().agarisyougou).voice) root().voiceplayerfunction(*voice);
   });
-  on(137, [this] { markChombo(); });
-  on(138, [this] { showHand(); });
-  on(151, [this] { sharebtn.arm(); });
-  on(152, [this] { showWinningTile(); });
-  on(210, [this] { awaitOk(); });
+  on(winListed + 1, [this] { markChombo(); });
+  on(winHandShown, [this] { showHand(); });
+  on(winTileShown - 1, [this] { sharebtn.arm(); });
+  on(winTileShown, [this] { showWinningTile(); });
+  on(winLength, [this] { awaitOk(); });
 }
 
 void AgariShutterScene::score() {

@@ -1,12 +1,15 @@
 #include "battleview/battle_opening_anime.hpp"
 
 #include "battleview/battle_control_panel.hpp"
+#include "content/timelines/battleview/battle_opening.hpp"
 
 namespace rumika {
 
+using namespace timelines;
+
 OpeningStampAnime::OpeningStampAnime(Clip& parent) : GameClip(parent, "stamp") {
-  stopOn({19});
-  for (const int beat : {2, 6, 10, 14}) soundOn(beat, SoundCue::stamp);
+  stopOn({openingStampLength});
+  for (const int beat : openingStampBeats) soundOn(beat, SoundCue::stamp);
 }
 
 TekiTweenAnime::TekiTweenAnime(Clip& parent) : GameClip(parent, "opponent") {
@@ -15,14 +18,14 @@ TekiTweenAnime::TekiTweenAnime(Clip& parent) : GameClip(parent, "opponent") {
 
 BattleOpeningAnime::BattleOpeningAnime(Clip& parent) : GameClip(parent, "battleOPset") {
   stopOn({1});
-  soundOn(9, SoundCue::shutter);
-  on(19, [this] { root().battleinitfunc(HandSetup::firstHand); });
-  on(26, [this] { skipbtn.onPress([this] { playFrom("stoppoint"); }); });
-  soundOn(45, SoundCue::versus);
-  voiceOn(64, VoiceCue::battleStart);
-  soundOn(140, SoundCue::gong);
-  on(156, [this] { root().battleinit2func(); });
-  on(165, [this] { root().battleview.mojiensyutu.playFrom(2); });
+  soundOn(openingSlam, SoundCue::shutter);
+  on(openingSlam + 10, [this] { root().battleinitfunc(HandSetup::firstHand); });
+  on(openingSkippable, [this] { skipbtn.onPress([this] { playFrom("stoppoint"); }); });
+  soundOn(openingVersus, SoundCue::versus);
+  voiceOn(openingShout, VoiceCue::battleStart);
+  soundOn(openingGong, SoundCue::gong);
+  on(openingParting + 2, [this] { root().battleinit2func(); });
+  on(openingLength - 5, [this] { root().battleview.mojiensyutu.playFrom(2); });
 }
 
 }  // namespace rumika

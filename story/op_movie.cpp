@@ -1,22 +1,26 @@
 #include "story/op_movie.hpp"
 
+#include "content/timelines/story/movie/movie.hpp"
+
 namespace rumika {
 
+using namespace timelines;
+
 OPmovie::OPmovie(Clip& box, Action startTitle) : GameClip(box, "OPmovie") {
-  soundOn(8, SoundCue::shutter);
-  voiceOn(63, VoiceCue::movie1);
-  soundOn(153, SoundCue::gale);
-  voiceOn(181, VoiceCue::movie2);
-  voiceOn(397, VoiceCue::movie6);
-  on(416, [this] { root().bgmplayerfunction(BgmCue::movie); });
-  voiceOn(440, VoiceCue::movie3);
-  voiceOn(861, VoiceCue::movie4);
-  voiceOn(893, VoiceCue::movie7);
-  voiceOn(941, VoiceCue::movie5);
-  soundOn(1052, SoundCue::introRise);
-  on(1052, [this] { root().agarisyougou = WinTitle::mangan; });
-  on(1150, std::move(startTitle));
-  on(1150, [&box] { box.stopAt("nothing"); });
+  soundOn(movieDoorsOpen, SoundCue::shutter);
+  voiceOn(movieDelivery, VoiceCue::movie1);
+  soundOn(movieGaleStrikes, SoundCue::gale);
+  voiceOn(movieLaugh, VoiceCue::movie2);
+  voiceOn(movieShout, VoiceCue::movie6);
+  on(movieMusic, [this] { root().bgmplayerfunction(BgmCue::movie); });
+  voiceOn(movieUphill, VoiceCue::movie3);
+  voiceOn(movieWinningTile, VoiceCue::movie4);
+  voiceOn(movieDisbelief, VoiceCue::movie7);
+  voiceOn(movieServed, VoiceCue::movie5);
+  soundOn(movieTitle, SoundCue::introRise);
+  on(movieTitle, [this] { root().agarisyougou = WinTitle::mangan; });
+  on(movieLength, std::move(startTitle));
+  on(movieLength, [&box] { box.stopAt("nothing"); });
 }
 
 }  // namespace rumika

@@ -12,13 +12,6 @@
 namespace rumika::timelines {
 namespace {
 
-constexpr int slam = 9;
-constexpr int versus = 45;
-constexpr int shout = 64;
-constexpr int stamp = 98;
-constexpr int gong = 140;
-constexpr int parting = 154;
-constexpr int length = 170;
 /// The lean of the seam between the two halves, in degrees.
 constexpr float lean = 9;
 
@@ -39,22 +32,22 @@ Timeline corner(int fighter, float side) {
       .with(fadeIn(14, 20, Clock::entry));
   t.clip(speedLines({side * 300 - 40, -280, 80, 500}, 9, side < 0 ? -30 : 30))
       .faded(0.3F)
-      .with(fadeIn(slam, 8, Clock::entry));
+      .with(fadeIn(openingSlam, 8, Clock::entry));
 
   const Layer& figure = t.group()
                             .at(side * 292, 176)
                             .scaled(1.22F)
                             .with(slideIn(side < 0 ? 12 : 24, {side * 520, 0}, 14, Clock::entry))
-                            .shiftX({{30, 0}, {length, side * -22}}, Clock::entry)
+                            .shiftX({{30, 0}, {openingLength, side * -22}}, Clock::entry)
                             .sway(Channel::stretchY, 1, 1.018F, 70, fighter * 20);
   if (side < 0) {
-    const Keyframes calm{{shout - 2, 1}, {shout - 1, 0}};
-    const Keyframes fierce{{shout - 2, 0}, {shout - 1, 1}};
+    const Keyframes calm{{openingShout - 2, 1}, {openingShout - 1, 0}};
+    const Keyframes fierce{{openingShout - 2, 0}, {openingShout - 1, 1}};
     t.picture("portraits/rumika/bust").in(figure).fade(calm, Clock::entry);
     t.picture("portraits/rumika/bustShout")
         .in(figure)
         .fade(fierce, Clock::entry)
-        .zoom({{shout - 1, 1.1}, {shout + 14, 1, Ease::out}}, Clock::entry);
+        .zoom({{openingShout - 1, 1.1}, {openingShout + 14, 1, Ease::out}}, Clock::entry);
   } else {
     t.picture(portraitOf(fighter - 1, "bust")).in(figure);
   }
@@ -82,7 +75,8 @@ Timeline opponentCorner() {
 
 Motion slamAndPart(float side) {
   return [=](Layer& layer) {
-    layer.shiftX({{2, side * 480}, {slam, 0, Ease::linear}}).with(slideOut(parting, {side * 640, 0}, 15));
+    layer.shiftX({{2, side * 480}, {openingSlam, 0, Ease::linear}})
+        .with(slideOut(openingParting, {side * 640, 0}, 15));
   };
 }
 
@@ -93,9 +87,9 @@ Layer& addSeal(Timeline& t, int seal) {
 
 /// Four seals down the seam, one on each beat.
 Timeline stampedCall() {
-  Timeline t(19);
+  Timeline t(openingStampLength);
   for (int seal = 0; seal < 4; ++seal) {
-    const int beat = 2 + 4 * seal;
+    const int beat = openingStampBeats[seal];
     addSeal(t, seal).from(beat - 1).zoom({{beat - 1, 1.9}, {beat + 1, 0.9}, {beat + 5, 1, Ease::back}});
   }
   return t;
@@ -104,60 +98,62 @@ Timeline stampedCall() {
 void addVersusMark(Timeline& t, const Layer& scene) {
   t.picture("versus/marks/bolt")
       .in(scene)
-      .during(versus, parting)
+      .during(openingVersus, openingParting)
       .turned(lean)
       .additive()
       .stretchX(
           {{0, 1}, {5, -0.8, Ease::jump}, {9, 0.6, Ease::jump}, {14, -1.1, Ease::jump}, {19, 1, Ease::jump}},
           Clock::loop);
-  addBlast(t, versus, 420, palette::gold).in(scene);
+  addBlast(t, openingVersus, 420, palette::gold).in(scene);
   t.picture("versus/marks/vs")
       .in(scene)
       .at(6, -74)
       .scaled(0.9F)
-      .during(versus - 6, stamp)
-      .with(stampIn(versus - 6))
+      .during(openingVersus - 6, openingStamp)
+      .with(stampIn(openingVersus - 6))
       .with(pulse(0.06F, 36))
-      .with(popOut(stamp - 8));
+      .with(popOut(openingStamp - 8));
 }
 
-/// The stamp ends at the gong, where a skip lands, and its seals carry on without their beats.
+/// The openingStamp ends at the openingGong, where a skip lands, and its seals carry on without their beats.
 void addCall(Timeline& t, const Layer& scene) {
-  const Layer& call =
-      t.group()
-          .in(scene)
-          .at(6, -40)
-          .with(shake(stamp + 1, 7, 20))
-          .zoom({{stamp + 18, 1}, {gong - 1, 0.94}, {gong + 4, 1.04, Ease::back}, {length, 1.08}})
-          .with(fadeOut(length - 10, 10));
-  addBlast(t, gong, 520, palette::white).in(call);
-  t.clip("stamp", stampedCall()).in(call).during(stamp, gong - 1);
-  for (int seal = 0; seal < 4; ++seal) addSeal(t, seal).in(call).from(gong);
-  t.picture("versus/marks/fight").in(call).from(gong).at(-34, 262).with(popIn(gong, 8));
+  const Layer& call = t.group()
+                          .in(scene)
+                          .at(6, -40)
+                          .with(shake(openingStamp + 1, 7, 20))
+                          .zoom({{openingStamp + 18, 1},
+                                 {openingGong - 1, 0.94},
+                                 {openingGong + 4, 1.04, Ease::back},
+                                 {openingLength, 1.08}})
+                          .with(fadeOut(openingLength - 10, 10));
+  addBlast(t, openingGong, 520, palette::white).in(call);
+  t.clip("stamp", stampedCall()).in(call).during(openingStamp, openingGong - 1);
+  for (int seal = 0; seal < 4; ++seal) addSeal(t, seal).in(call).from(openingGong);
+  t.picture("versus/marks/fight").in(call).from(openingGong).at(-34, 262).with(popIn(openingGong, 8));
 }
 
 }  // namespace
 
 Timeline battleOpening() {
-  Timeline t(length);
-  t.label("stoppoint", gong);
+  Timeline t(openingLength);
+  t.label("stoppoint", openingGong);
 
   t.touchArea(gameArea).from(2);
-  t.fill(gameArea, palette::ink).during(slam, parting).opaque();
+  t.fill(gameArea, palette::ink).during(openingSlam, openingParting).opaque();
   const Layer& scene = t.group()
                            .from(2)
                            .at(gameArea.centre())
-                           .with(shake(slam, 12))
-                           .with(shake(versus, 12))
-                           .with(shake(gong, 10));
+                           .with(shake(openingSlam, 12))
+                           .with(shake(openingVersus, 12))
+                           .with(shake(openingGong, 10));
   t.clip(corner(0, -1)).in(scene).with(slamAndPart(-1));
   t.clip("opponent", opponentCorner()).in(scene).with(slamAndPart(1));
-  addBlast(t, slam, 300, palette::white).in(scene);
+  addBlast(t, openingSlam, 300, palette::white).in(scene);
   addVersusMark(t, scene);
   addCall(t, scene);
-  addFlash(t, versus, 10, 0.5F);
-  addFlash(t, gong, 10, 0.5F);
-  t.clip("skipbtn", skipControl()).during(26, gong - 1);
+  addFlash(t, openingVersus, 10, 0.5F);
+  addFlash(t, openingGong, 10, 0.5F);
+  t.clip("skipbtn", skipControl()).during(openingSkippable, openingGong - 1);
   return t;
 }
 

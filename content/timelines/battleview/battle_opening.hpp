@@ -1,8 +1,26 @@
 #pragma once
 
+#include <array>
+
 #include "platform/display/timeline.hpp"
 
 namespace rumika::timelines {
+
+// The frames of the battle's opening that its behaviour acts on.
+/// The halves slam together and cover the screen until they part, and the battle is set up beneath them.
+inline constexpr int openingSlam = 9;
+inline constexpr int openingSkippable = 26;
+inline constexpr int openingVersus = 45;
+/// The heroine shouts.
+inline constexpr int openingShout = 64;
+/// The call is stamped, a seal on each beat of its own clip.
+inline constexpr int openingStamp = 98;
+inline constexpr std::array openingStampBeats{2, 6, 10, 14};
+inline constexpr int openingStampLength = 19;
+/// Where a skip lands.
+inline constexpr int openingGong = 140;
+inline constexpr int openingParting = 154;
+inline constexpr int openingLength = 170;
 
 Timeline battleOpening();
 

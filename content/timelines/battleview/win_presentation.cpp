@@ -14,16 +14,6 @@
 namespace rumika::timelines {
 namespace {
 
-constexpr int slam = 9;
-constexpr int suspense = 30;
-constexpr int opening = 96;
-constexpr int titled = 104;
-constexpr int listed = 136;
-constexpr int handShown = 138;
-constexpr int tileShown = 152;
-constexpr int counted = 188;
-constexpr int length = 210;
-
 constexpr float indicatorScale = 0.6F;
 constexpr Point titlePlace{696, 98};
 constexpr Rect pointsPlate{456, 374, 488, 116};
@@ -47,11 +37,11 @@ Timeline penaltySeal() {
 Layer& addTitlePlace(Timeline& t) {
   const Point middle = Point{480, 270} - titlePlace;
   return t.group()
-      .from(titled)
+      .from(winTitled)
       .at(titlePlace)
-      .shift({{listed - 4, middle}, {listed + 8, {}, Ease::inOut}})
-      .zoom({{titled, 1.55}, {listed - 4, 1.7}, {listed + 8, 0.94, Ease::inOut}})
-      .with(shake(titled + 5, 12));
+      .shift({{winListed - 4, middle}, {winListed + 8, {}, Ease::inOut}})
+      .zoom({{winTitled, 1.55}, {winListed - 4, 1.7}, {winListed + 8, 0.94, Ease::inOut}})
+      .with(shake(winTitleLands, 12));
 }
 
 void addScore(Timeline& t) {
@@ -60,14 +50,14 @@ void addScore(Timeline& t) {
   t.clip("title", winTitle()).in(title);
   t.clip("titleStay", winTitleBlast()).in(title);
   t.clip("titleLoop", winTitleGlitter()).in(title);
-  t.clip("penalty", penaltySeal()).in(title).from(listed);
+  t.clip("penalty", penaltySeal()).in(title).from(winListed);
 
-  const Layer& plate = t.group().from(listed).with(slideIn(listed + 2, {0, 460}, 14));
+  const Layer& plate = t.group().from(winListed).with(slideIn(winListed + 2, {0, 460}, 14));
   t.clip("heroine", heroine()).in(plate).at(pointsPlate.centre().x, pointsPlate.y + 36);
   t.panel("common/panels/lacquer", pointsPlate).in(plate);
-  t.clip("yakuList", yakuList()).from(listed).at(16, 12).with(slideIn(listed, {-460, 0}, 10));
-  t.clip("points", winPoints()).from(counted).at(pointsPlate.centre());
-  addBlast(t, 16, 260, palette::gold, Clock::entry).from(counted).at(pointsPlate.centre());
+  t.clip("yakuList", yakuList()).from(winListed).at(16, 12).with(slideIn(winListed, {-460, 0}, 10));
+  t.clip("points", winPoints()).from(winCounted).at(pointsPlate.centre());
+  addBlast(t, 16, 260, palette::gold, Clock::entry).from(winCounted).at(pointsPlate.centre());
 }
 
 /// The indicators with their names, the ura-dora to the right of the dora.
@@ -80,7 +70,7 @@ Timeline namedIndicators() {
 }
 
 void addHand(Timeline& t) {
-  const Layer& table = t.group().from(handShown).with(slideIn(handShown, {0, 90}, 10));
+  const Layer& table = t.group().from(winHandShown).with(slideIn(winHandShown, {0, 90}, 10));
   t.fill({0, 494, gameArea.width, 86}, palette::ink).in(table);
   t.fill({0, 494, gameArea.width, 2}, palette::gold).in(table);
   t.clip("mochipais", handTray()).in(table).at(layout::handTray.centre());
@@ -88,32 +78,36 @@ void addHand(Timeline& t) {
 
   const Point winningTile{710, 538};
   t.picture("common/effects/glow")
-      .from(tileShown)
+      .from(winTileShown)
       .at(winningTile)
       .tinted(palette::gold)
       .additive()
       .with(pulse(0.2F));
-  t.clip("lastpaidis", stageCell()).from(tileShown).at(winningTile).scaled(0.8F).with(stampIn(tileShown));
-  addBlast(t, tileShown + 6, 110, palette::gold).from(tileShown).at(winningTile);
+  t.clip("lastpaidis", stageCell())
+      .from(winTileShown)
+      .at(winningTile)
+      .scaled(0.8F)
+      .with(stampIn(winTileShown));
+  addBlast(t, winTileShown + 6, 110, palette::gold).from(winTileShown).at(winningTile);
   t.clip("doradis", namedIndicators())
-      .from(tileShown)
+      .from(winTileShown)
       .at(148, 458)
       .scaled(indicatorScale)
-      .with(fadeIn(tileShown));
+      .with(fadeIn(winTileShown));
   t.clip("tumorondis", Timeline::pictureSet("win/marks"))
-      .from(tileShown)
+      .from(winTileShown)
       .at(774, 538)
       .scaled(0.9F)
-      .with(stampIn(tileShown + 6));
-  t.clip("sharebtn", shareButton()).from(tileShown - 1).at(904, 326).with(fadeIn(tileShown - 2));
-  t.clip("okbtn", button(ButtonCaption::ok)).from(length).at(884, 538).with(pulse());
+      .with(stampIn(winTileShown + 6));
+  t.clip("sharebtn", shareButton()).from(winTileShown - 1).at(904, 326).with(fadeIn(winTileShown - 2));
+  t.clip("okbtn", button(ButtonCaption::ok)).from(winLength).at(884, 538).with(pulse());
 }
 
 /// Something behind the doors wants out: they give a little more at each of three knocks.
 Keyframes knocks(float side) {
   Keyframes keys;
   for (int knock = 0; knock < 3; ++knock) {
-    const int frame = suspense + 22 * knock;
+    const int frame = winSuspense + 22 * knock;
     keys.insert(keys.end(),
                 {{frame, 0}, {frame + 4, side * (10 + 12 * knock), Ease::out}, {frame + 20, 0, Ease::in}});
   }
@@ -121,56 +115,63 @@ Keyframes knocks(float side) {
 }
 
 void addShutters(Timeline& t) {
-  const Layer& shutters = t.group().during(2, titled + 6).at(480, 0).with(shake(slam, 14));
-  t.fill({-60, 0, 120, gameArea.height}, Colour::hex(0xfff2b8)).in(shutters).during(suspense, opening - 1);
+  const Layer& shutters = t.group().during(2, winTitled + 6).at(480, 0).with(shake(winSlam, 14));
+  t.fill({-60, 0, 120, gameArea.height}, Colour::hex(0xfff2b8))
+      .in(shutters)
+      .during(winSuspense, winOpening - 1);
   for (const float side : {-1.0F, 1.0F}) {
-    const Layer& door =
-        t.group()
-            .in(shutters)
-            .shiftX({{2, side * 440}, {slam, 0}, {slam + 4, side * 14, Ease::out}, {slam + 10, 0, Ease::in}})
-            .shiftX(knocks(side))
-            .with(slideOut(opening, {side * 500, 0}, 12));
+    const Layer& door = t.group()
+                            .in(shutters)
+                            .shiftX({{2, side * 440},
+                                     {winSlam, 0},
+                                     {winSlam + 4, side * 14, Ease::out},
+                                     {winSlam + 10, 0, Ease::in}})
+                            .shiftX(knocks(side))
+                            .with(slideOut(winOpening, {side * 500, 0}, 12));
     t.picture("win/door").in(door).scaled(-side, 1);
     t.picture("win/emblem")
         .in(door)
         .at(0, 290)
         .clippedTo({side < 0 ? -160.0F : 0.0F, 0, 160, gameArea.height});
   }
-  addBlast(t, slam, 420, palette::gold).in(shutters).at(0, 290);
+  addBlast(t, winSlam, 420, palette::gold).in(shutters).at(0, 290);
 
-  const Layer& leak = t.group().in(shutters).during(suspense, opening - 1).at(0, 290).additive();
+  const Layer& leak = t.group().in(shutters).during(winSuspense, winOpening - 1).at(0, 290).additive();
   t.picture("common/effects/glow").in(leak).tinted(palette::gold).scaled(0.14F, 8).stretchX(knocks(1));
-  addRays(t, palette::gold, 300).in(leak).zoom({{suspense, 0.8}, {opening, 3.6}}).with(fadeIn(suspense, 50));
+  addRays(t, palette::gold, 300)
+      .in(leak)
+      .zoom({{winSuspense, 0.8}, {winOpening, 3.6}})
+      .with(fadeIn(winSuspense, 50));
   for (int knock = 0; knock < 3; ++knock) {
-    addBlast(t, suspense + 22 * knock + 2, 240 + 110 * knock, palette::gold).in(leak);
+    addBlast(t, winSuspense + 22 * knock + 2, 240 + 110 * knock, palette::gold).in(leak);
   }
   t.picture("win/omen")
       .in(shutters)
-      .during(suspense, opening - 1)
+      .during(winSuspense, winOpening - 1)
       .at(0, 486)
-      .with(popIn(suspense + 8))
-      .zoom({{suspense, 0.9}, {opening, 1.1}});
+      .with(popIn(winSuspense + 8))
+      .zoom({{winSuspense, 0.9}, {winOpening, 1.1}});
 }
 
 }  // namespace
 
 Timeline winPresentation() {
-  Timeline t(length);
-  t.label("skippoint", opening).label("YAKUpoint", opening);
+  Timeline t(winLength);
+  t.label("skippoint", winOpening).label("YAKUpoint", winOpening);
 
   t.touchArea(gameArea).from(2);
-  t.fill(gameArea, palette::night).from(slam).opaque();
-  t.picture("win/hall").from(opening).scaled(2);
+  t.fill(gameArea, palette::night).from(winSlam).opaque();
+  t.picture("win/hall").from(winOpening).scaled(2);
   t.picture("common/effects/glow")
-      .during(opening, listed)
+      .during(winOpening, winListed)
       .at(gameArea.centre())
       .scaled(14)
       .tinted(Colour::hex(0xfff2b8))
-      .with(fadeOut(titled, 14));
+      .with(fadeOut(winTitled, 14));
   addScore(t);
   addHand(t);
   addShutters(t);
-  addFlash(t, titled + 5, 10, 0.45F);
+  addFlash(t, winTitleLands, 10, 0.45F);
   return t;
 }
 

@@ -4,6 +4,25 @@
 
 namespace rumika::timelines {
 
+// The frames of the win presentation that its behaviour acts on.
+/// The doors slam shut.
+inline constexpr int winSlam = 9;
+/// Light leaks through the doors; a hand worth nothing leaves before it.
+inline constexpr int winSuspense = 30;
+inline constexpr int winScored = winSuspense - 1;
+/// The doors open on the hall.
+inline constexpr int winOpening = 96;
+inline constexpr int winTitled = 104;
+/// The title shakes the screen.
+inline constexpr int winTitleLands = winTitled + 5;
+/// The yaku list and the penalty seal enter.
+inline constexpr int winListed = 136;
+inline constexpr int winHandShown = 138;
+inline constexpr int winTileShown = 152;
+inline constexpr int winCounted = 188;
+/// The OK button shows.
+inline constexpr int winLength = 210;
+
 Timeline winPresentation();
 
 }  // namespace rumika::timelines

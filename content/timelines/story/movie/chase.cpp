@@ -3,6 +3,7 @@
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/puppets/models.hpp"
 #include "content/timelines/story/movie/actor.hpp"
+#include "content/timelines/story/movie/movie.hpp"
 #include "content/timelines/story/movie/shots.hpp"
 #include "content/timelines/story/movie/staging.hpp"
 
@@ -65,7 +66,7 @@ void addPanel(Timeline& t, const Rival& rival) {
 }  // namespace
 
 void shout(Timeline& t) {
-  constexpr int music = 20;
+  constexpr int music = shotFrame(movieMusic, movieShout);
   addSunburst(t, Colour::hex(0x1c5aa0), palette::sky, {300, 330});
   t.picture("movie/furious")
       .at(250, 584)

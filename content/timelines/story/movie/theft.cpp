@@ -2,6 +2,7 @@
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/puppets/models.hpp"
 #include "content/timelines/story/movie/actor.hpp"
+#include "content/timelines/story/movie/movie.hpp"
 #include "content/timelines/story/movie/shots.hpp"
 #include "content/timelines/story/movie/staging.hpp"
 
@@ -49,7 +50,7 @@ void morningHarbour(Timeline& t) {
         .shift({{1, {}}, {t.length(), {240.0F + i % 3 * 70, -70}}})
         .sway(Channel::stretchY, 1.3F, -0.7F, 22, i * 7);
   }
-  addDoors(t, {{8, 0}, {28, 1, Ease::inOut}});
+  addDoors(t, {{movieDoorsOpen, 0}, {movieDoorsOpen + 20, 1, Ease::inOut}});
 }
 
 void delivery(Timeline& t) {
@@ -64,7 +65,7 @@ void delivery(Timeline& t) {
 }
 
 void galeStrikes(Timeline& t) {
-  constexpr int laugh = 29;
+  constexpr int laugh = shotFrame(movieLaugh, movieGaleStrikes);
   addGround(t, 1, {{590, 330}, 1.35F}, {{590, 300}, 1.42F}, 1).tint({{1, palette::white}, {14, stormLight}});
   const Layer& feet = t.group().at(470, 530).shiftX({{1, 0}, {t.length(), 90, Ease::out}});
   t.picture("common/effects/shadow").in(feet);
