@@ -1,8 +1,11 @@
 #include "battleview/battle_result_board.hpp"
 
 #include "boards/pai_stage_board.hpp"
+#include "content/timelines/battleview/result_board.hpp"
 
 namespace rumika {
+
+using namespace timelines;
 namespace {
 
 BonusLine outcomeLine(const BattleRecord& battle) {
@@ -22,8 +25,8 @@ ResultBonusLineDisplay::ResultBonusLineDisplay(Clip& parent, std::string_view na
 }
 
 ReviewPromptWindow::ReviewPromptWindow(Clip& parent) : GameClip(parent, "rwdis") {
-  stopOn({1, 9});
-  on(9, [this] {
+  stopOn({1, timeline().length()});
+  on(timeline().length(), [this] {
     reviewbtn.onPress(clicking([this] {
       root().reviewshare();
       stopAt(1);
@@ -38,12 +41,12 @@ void BattleResultBoard::Capsule::showGrade(CapsuleGrade grade) {
 }
 
 BattleResultBoard::BattleResultBoard(Clip& parent) : GameClip(parent, "syoubuaridis") {
-  stopOn({1, 196});
-  on(10, [this] { callTheEnd(); });
-  on(100, [this] { showVerdict(); });
-  on(165, [this] { root().paistage.ps.stopAt("none"); });
-  on(186, [this] { explainGrade(); });
-  on(196, [this] {
+  stopOn({1, resultGains});
+  on(resultCall, [this] { callTheEnd(); });
+  on(resultVerdict, [this] { showVerdict(); });
+  on(resultBillOpens - 1, [this] { root().paistage.ps.stopAt("none"); });
+  on(resultLines, [this] { explainGrade(); });
+  on(resultGains, [this] {
     showGains();
     offerControls();
   });

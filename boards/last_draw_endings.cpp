@@ -1,16 +1,20 @@
 #include "boards/last_draw_endings.hpp"
 
+#include "content/timelines/boards/win_cutins.hpp"
+
 namespace rumika {
 
+using namespace timelines;
+
 TumoAgariCutinAnime::TumoAgariCutinAnime(Clip& parent, Clip& back) : GameClip(parent, "AGARIENSYUTU") {
-  stopOn({1, 49});
+  stopOn({1, tsumoWaiting});
   on(2, [this] {
     skbtn.onPress([this] { playFrom("stoppoint"); });
     exdis.stopAt(earnedMark());
   });
   soundOn(2, SoundCue::stamp);
-  soundOn(4, SoundCue::fanfare);
-  on(49, [&back] { back.playFrom("gold"); });
+  soundOn(tsumoImpact - 1, SoundCue::fanfare);
+  on(tsumoWaiting, [&back] { back.playFrom("gold"); });
   on("stoppoint", [this] { root().afterlastTUMOfunc(LastDrawEnd::won); });
 }
 
@@ -26,8 +30,8 @@ LastTumoFailAnime::LastTumoFailAnime(Clip& parent) : GameClip(parent, "damedis")
 }
 
 VideoOfferWindow::VideoOfferWindow(Clip& parent) : GameClip(parent, "dougadis") {
-  stopOn({1, 50});
-  on(50, [this] {
+  stopOn({1, timeline().length()});
+  on(timeline().length(), [this] {
     yesbtn.onRelease([this] { answer(LastDrawEvent::videoAccepted); });
     nobtn.onRelease([this] { answer(LastDrawEvent::videoDeclined); });
   });

@@ -1,15 +1,14 @@
 #include "boards/last_tumo_scene.hpp"
 
+#include "content/timelines/boards/last_draw_intro.hpp"
+#include "content/timelines/boards/last_draw_scene.hpp"
+
 namespace rumika {
 
-namespace {
-
-constexpr int boardFrame = 3;
-
-}  // namespace
+using namespace timelines;
 
 LastTumoIntroPartAnime::LastTumoIntroPartAnime(Clip& parent) : Clip(parent, "whirl") {
-  stopOn({68});
+  stopOn({timeline().length()});
   on(10, [this] { m.playFrom(2); });
 }
 
@@ -18,18 +17,18 @@ LastTumoIntroAnime::LastTumoIntroAnime(Clip& scene) : GameClip(scene, "intro") {
     root().soundplayerfunction(SoundCue::lastDrawStart);
     root().bgmplayerfunction(BgmCue::silence);
   });
-  on(30, [this] {
+  on(lastDrawTitleLands, [this] {
     root().soundplayerfunction(SoundCue::suspense);
     root().bgmplayerfunction(BgmCue::lastDraw);
     skbtn.onPress([this] { playFrom("stoppoint"); });
   });
-  soundOn(117, SoundCue::shutter);
-  on(190, [&scene] { scene.stopAt(boardFrame); });
+  soundOn(lastDrawDoorsShut, SoundCue::shutter);
+  on(timeline().length(), [&scene] { scene.stopAt(lastDrawBoardFrame); });
 }
 
 LastTumoScene::LastTumoScene(Clip& parent) : GameClip(parent, "lasttumodis") {
-  stopOn({1, "s2", boardFrame});
-  on(boardFrame, [this] { openBoard(); });
+  stopOn({1, "s2", lastDrawBoardFrame});
+  on(lastDrawBoardFrame, [this] { openBoard(); });
 }
 
 void LastTumoScene::openBoard() {

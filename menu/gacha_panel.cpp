@@ -1,12 +1,15 @@
 #include "menu/gacha_panel.hpp"
 
+#include "content/timelines/menu/gacha.hpp"
 #include "menu/capsule_draw.hpp"
 #include "menu/opening_holder.hpp"
 
 namespace rumika {
 
+using namespace timelines;
+
 GachaCapsuleAnime::GachaCapsuleAnime(Clip& parent, Button& exit) : GameClip(parent, "gatyaTAP") {
-  stopOn({1, 35});
+  stopOn({1, gachaOpened});
   // A video's reward may fill the slot while the capsule waits, so its look is chosen again as it opens.
   on("drop", [this] { showGrade(); });
   on(2, [this] {
@@ -14,9 +17,9 @@ GachaCapsuleAnime::GachaCapsuleAnime(Clip& parent, Button& exit) : GameClip(pare
     root().bgmplayerfunction(BgmCue::silence);
     root().soundplayerfunction(SoundCue::whoosh);
   });
-  on(12, [this] { crack(); });
-  on(19, [this] { showPrize(); });
-  on(35, [&exit] { exit.turnOn(); });
+  on(gachaCracks, [this] { crack(); });
+  on(gachaPrizeShows, [this] { showPrize(); });
+  on(gachaOpened, [&exit] { exit.turnOn(); });
 }
 
 void GachaCapsuleAnime::showGrade() {
@@ -59,13 +62,13 @@ void GachaCapsuleAnime::showPrize() {
 }
 
 GachaPanel::GachaPanel(Clip& parent) : GameClip(parent, "gachagamen") {
-  stopOn({1, 9});
+  stopOn({1, gachaArrived});
   on(2, [this] {
     root().soundplayerfunction(SoundCue::flourish);
     root().bgmplayerfunction(BgmCue::gacha);
     gatyaTAP.playFrom("drop");
   });
-  on(9, [this] {
+  on(gachaArrived, [this] {
     aori.playFrom(2);
     Ebtn.turnOff();
     Ebtn.onRelease([this] { Ebtnclick(); });

@@ -115,7 +115,7 @@ void addVersusMark(Timeline& t, const Layer& scene) {
       .with(popOut(openingStamp - 8));
 }
 
-/// The openingStamp ends at the openingGong, where a skip lands, and its seals carry on without their beats.
+/// The stamp ends at the gong, where a skip lands, and its seals carry on without their beats.
 void addCall(Timeline& t, const Layer& scene) {
   const Layer& call = t.group()
                           .in(scene)

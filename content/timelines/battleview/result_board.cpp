@@ -9,12 +9,6 @@
 namespace rumika::timelines {
 namespace {
 
-constexpr int call = 10;
-constexpr int verdict = 100;
-constexpr int billOpens = 166;
-constexpr int lines = 186;
-constexpr int gains = 196;
-
 /// It leaves the fighters in view on either side.
 constexpr Rect bill{238, 150, 484, 420};
 constexpr float linePitch = 50;
@@ -135,14 +129,14 @@ Timeline capsule(int delay) {
 }
 
 void addGain(Timeline& t, std::string_view name, std::string_view icon, Point place, int delay) {
-  t.picture(icon).from(gains).at(place).scaled(0.8F).with(popIn(delay, 12, Clock::entry));
-  t.picture("result/plus").from(gains).at(place + Point{44, 0}).with(popIn(delay, 12, Clock::entry));
-  t.clip(name, digits(4)).from(gains).at(place + Point{116, 0}).with(stampIn(delay, 6, Clock::entry));
+  t.picture(icon).from(resultGains).at(place).scaled(0.8F).with(popIn(delay, 12, Clock::entry));
+  t.picture("result/plus").from(resultGains).at(place + Point{44, 0}).with(popIn(delay, 12, Clock::entry));
+  t.clip(name, digits(4)).from(resultGains).at(place + Point{116, 0}).with(stampIn(delay, 6, Clock::entry));
 }
 
 /// The battle's pay, made out like a tea-house bill.
 void addBill(Timeline& t) {
-  const Layer& sheet = t.group().from(billOpens).with(slideIn(billOpens, {0, 440}, 18));
+  const Layer& sheet = t.group().from(resultBillOpens).with(slideIn(resultBillOpens, {0, 440}, 18));
   t.panel("common/panels/paper", bill).in(sheet);
   const float firstLine = bill.y + 56;
   for (int line = 0; line < 4; ++line) {
@@ -157,21 +151,21 @@ void addBill(Timeline& t) {
   }
   const Rect tray{bill.x + 26, bill.y + 246, bill.width - 52, 144};
   t.panel("common/panels/night", tray).in(sheet);
-  t.clip("naiyou", bonusLines()).from(lines).at(bill.centre().x, firstLine);
+  t.clip("naiyou", bonusLines()).from(resultLines).at(bill.centre().x, firstLine);
 
   addGain(t, "getEXPdis", "common/icons/exp", {tray.x + 46, tray.y + 45}, 8);
   addGain(t, "getZUKtdis", "common/icons/coin", {tray.x + 46, tray.y + 100}, 14);
   const auto place = [&](int slot) { return Point{tray.x + 276 + 94 * slot, tray.centre().y}; };
   for (const int slot : {0, 1}) t.picture("result/saucer").in(sheet).at(place(slot) + Point{0, 42});
   for (const int slot : {0, 1}) {
-    t.clip(numbered("gtya", slot), capsule(22 + 8 * slot)).from(gains).at(place(slot));
+    t.clip(numbered("gtya", slot), capsule(22 + 8 * slot)).from(resultGains).at(place(slot));
   }
 }
 
 /// Cover the gauges and the hand, which have nothing more to say, and leave the fighters a stage between
 /// them. Returns the lower one.
 const Layer& addCurtains(Timeline& t) {
-  constexpr int drawn = billOpens - 14;
+  constexpr int drawn = resultBillOpens - 14;
   constexpr int drapes = 12;
   const Layer& valance = t.group().from(drawn).with(slideIn(drawn, {0, -180}, 14));
   t.fill({0, -30, gameArea.width, 40}, palette::night).in(valance);
@@ -192,7 +186,7 @@ Timeline reviewPrompt() {
   t.panel("common/panels/paper", Rect::centred(500, 240)).in(window);
   // A row of stars on the window's crest says what is asked, and leaves the verdict behind it in view.
   for (int star = 0; star < 5; ++star) {
-    const float offset = static_cast<float>(star - 2);
+    const auto offset = static_cast<float>(star - 2);
     t.picture("common/effects/star")
         .in(window)
         .at(offset * 54, -122 + offset * offset * 5)
@@ -212,29 +206,30 @@ Timeline reviewPrompt() {
 }  // namespace
 
 Timeline resultBoard() {
-  Timeline t(gains);
-  addShade(t, 2, gains, 0.55F).fade({{2, 0}, {call, 1}, {billOpens, 1}, {lines, 0.2}});
+  Timeline t(resultGains);
+  addShade(t, 2, resultGains, 0.55F)
+      .fade({{2, 0}, {resultCall, 1}, {resultBillOpens, 1}, {resultLines, 0.2}});
   t.clip("sb", backdrop())
-      .during(call, verdict - 1)
+      .during(resultCall, resultVerdict - 1)
       .at(gameArea.centre())
       .turned(-5)
-      .with(shake(call + 4, 12))
-      .with(slideOut(verdict - 12, {1100, -96}, 12));
-  t.clip("siropika", glow()).from(call).at(gameArea.centre());
+      .with(shake(resultCall + 4, 12))
+      .with(slideOut(resultVerdict - 12, {1100, -96}, 12));
+  t.clip("siropika", glow()).from(resultCall).at(gameArea.centre());
 
   const Layer& apron = addCurtains(t);
   t.clip("winlose", verdicts())
-      .from(verdict)
+      .from(resultVerdict)
       .at(480, 76)
-      .shiftY({{billOpens - 10, 190}, {billOpens + 10, 0, Ease::inOut}})
-      .zoom({{verdict, 1.2}, {billOpens - 10, 1.32}, {billOpens + 10, 0.78, Ease::inOut}});
+      .shiftY({{resultBillOpens - 10, 190}, {resultBillOpens + 10, 0, Ease::inOut}})
+      .zoom({{resultVerdict, 1.2}, {resultBillOpens - 10, 1.32}, {resultBillOpens + 10, 0.78, Ease::inOut}});
   for (const float x : {168.0F, 762.0F}) {
     t.picture("common/effects/swirl").in(apron).at(x, 541).scaled(0.36F).tinted(palette::gold).faded(0.25F);
   }
   addBill(t);
-  t.clip("sharebtn", shareButton()).from(gains).at(64, 538).with(fadeIn(1, 8, Clock::entry));
-  t.clip("backbtn", button(ButtonCaption::back)).from(gains).at(876, 538).with(pulse());
-  t.clip("rwdis", reviewPrompt()).from(gains);
+  t.clip("sharebtn", shareButton()).from(resultGains).at(64, 538).with(fadeIn(1, 8, Clock::entry));
+  t.clip("backbtn", button(ButtonCaption::back)).from(resultGains).at(876, 538).with(pulse());
+  t.clip("rwdis", reviewPrompt()).from(resultGains);
   return t;
 }
 

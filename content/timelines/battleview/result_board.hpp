@@ -4,6 +4,16 @@
 
 namespace rumika::timelines {
 
+// The frames of the result board that its behaviour acts on.
+/// The referee calls the end of the battle.
+inline constexpr int resultCall = 10;
+inline constexpr int resultVerdict = 100;
+/// The bill slides in, over a stage that has been cleared the frame before.
+inline constexpr int resultBillOpens = 166;
+inline constexpr int resultLines = 186;
+/// The gains are shown and the controls offered.
+inline constexpr int resultGains = 196;
+
 /// For a `BattleResultBoard`; it is placed at (0, 0).
 Timeline resultBoard();
 

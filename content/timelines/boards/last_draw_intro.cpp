@@ -11,8 +11,6 @@
 namespace rumika::timelines {
 namespace {
 
-constexpr int titleLands = 30;
-constexpr int doorsShut = 117;
 constexpr float doorWidth = 480;
 
 /// Two sliding doors, each as far from the middle as `gap` says. Returns their group.
@@ -87,9 +85,14 @@ Timeline lastDrawIntro() {
   t.label("stoppoint", stoppoint);
   t.touchArea(gameArea);
 
-  addLastDrawNight(t).during(1, doorsShut + 8).with(fadeIn(1, 20));
-  const Layer& scene = t.group().during(1, doorsShut + 8).with(shake(titleLands, 10));
-  addRays(t, palette::sky, 700).in(scene).at(610, 170).scaled(3).faded(0.5F).with(popIn(titleLands, 20));
+  addLastDrawNight(t).during(1, lastDrawDoorsShut + 8).with(fadeIn(1, 20));
+  const Layer& scene = t.group().during(1, lastDrawDoorsShut + 8).with(shake(lastDrawTitleLands, 10));
+  addRays(t, palette::sky, 700)
+      .in(scene)
+      .at(610, 170)
+      .scaled(3)
+      .faded(0.5F)
+      .with(popIn(lastDrawTitleLands, 20));
   t.picture("common/effects/brush")
       .in(scene)
       .at(626, 182)
@@ -103,29 +106,33 @@ Timeline lastDrawIntro() {
       .scaled(1.25F)
       .with(slideIn(4, {-420, 0}, 22))
       .with(bob(3));
-  t.clip("whirl", whirl()).in(scene).from(titleLands - 4).at(640, 400);
-  addShockWave(t, titleLands, 8).in(scene).at(610, 170);
+  t.clip("whirl", whirl()).in(scene).from(lastDrawTitleLands - 4).at(640, 400);
+  addShockWave(t, lastDrawTitleLands, 8).in(scene).at(610, 170);
   t.picture("lastdraw/words/title")
       .in(scene)
       .at(610, 170)
       .turned(-4)
-      .with(stampIn(titleLands - 6))
+      .with(stampIn(lastDrawTitleLands - 6))
       .with(pulse(0.02F));
 
-  addDoors(t, {{doorsShut - 10, doorWidth + 4},
-               {doorsShut, 0, Ease::in},
-               {doorsShut + 3, 14, Ease::out},
-               {doorsShut + 7, 0, Ease::in}})
-      .from(doorsShut - 10);
-  const Layer& order = t.group().from(doorsShut + 8).at(gameArea.centre()).with(popOut(180, 10));
+  addDoors(t, {{lastDrawDoorsShut - 10, doorWidth + 4},
+               {lastDrawDoorsShut, 0, Ease::in},
+               {lastDrawDoorsShut + 3, 14, Ease::out},
+               {lastDrawDoorsShut + 7, 0, Ease::in}})
+      .from(lastDrawDoorsShut - 10);
+  const Layer& order = t.group().from(lastDrawDoorsShut + 8).at(gameArea.centre()).with(popOut(180, 10));
   t.picture("common/effects/brush")
       .in(order)
       .at(14, 0)
       .scaled(2, 2.1F)
       .tinted(palette::ink)
-      .stretchX({{doorsShut + 8, 0}, {doorsShut + 16, 1, Ease::out}});
-  t.picture("lastdraw/words/order").in(order).at(0, -14).with(stampIn(doorsShut + 12)).with(pulse(0.03F, 40));
-  t.clip("skbtn", skipControl()).during(titleLands, stoppoint - 1);
+      .stretchX({{lastDrawDoorsShut + 8, 0}, {lastDrawDoorsShut + 16, 1, Ease::out}});
+  t.picture("lastdraw/words/order")
+      .in(order)
+      .at(0, -14)
+      .with(stampIn(lastDrawDoorsShut + 12))
+      .with(pulse(0.03F, 40));
+  t.clip("skbtn", skipControl()).during(lastDrawTitleLands, stoppoint - 1);
   return t;
 }
 

@@ -4,6 +4,11 @@
 
 namespace rumika::timelines {
 
+// The frames of the last draw's intro that its behaviour acts on.
+/// The title lands, the music starts and the intro may be skipped.
+inline constexpr int lastDrawTitleLands = 30;
+inline constexpr int lastDrawDoorsShut = 117;
+
 /// For a `LastTumoIntroAnime`. It ends on shut doors.
 Timeline lastDrawIntro();
 

@@ -154,10 +154,10 @@ Timeline board() {
 }  // namespace
 
 Timeline lastDrawScene() {
-  Timeline t(3);
+  Timeline t(lastDrawBoardFrame);
   t.label("s2", 2);
   t.clip("intro", lastDrawIntro()).onFrame(2);
-  t.clip("lasttumo3", board()).onFrame(3);
+  t.clip("lasttumo3", board()).onFrame(lastDrawBoardFrame);
   return t;
 }
 

@@ -79,23 +79,23 @@ Layer& addCutin(Timeline& t, const Cutin& cutin) {
 }  // namespace
 
 Timeline ronCutin() {
-  constexpr int waiting = 40;
+  constexpr int waiting = ronWaiting;
   Timeline t(waiting + 1);
   t.label("stoppoint", waiting + 1);
   addShade(t, 2, waiting, 0.86F).with(fadeIn(2, 4));
-  addCutin(t, {"cutins/shouts/ron", "cutins/bands/lacquer", 7, waiting});
-  t.clip("skipbtn", skipControl(SkipHint::goOn)).during(20, waiting);
+  addCutin(t, {"cutins/shouts/ron", "cutins/bands/lacquer", ronImpact, waiting});
+  t.clip("skipbtn", skipControl(SkipHint::goOn)).during(ronSkippable, waiting);
   return t;
 }
 
 Timeline tsumoCutin() {
-  constexpr int waiting = 49;
+  constexpr int waiting = tsumoWaiting;
   constexpr int last = 64;
   Timeline t(last);
   t.label("stoppoint", waiting + 1);
   addShade(t, 2, last, 1.0F).with(fadeIn(2, 4)).with(fadeOut(waiting + 1, 14));
-  const Layer& scene =
-      addCutin(t, {"cutins/shouts/tsumo", "cutins/bands/jade", 5, last}).with(fadeOut(waiting + 1, 14));
+  const Layer& scene = addCutin(t, {"cutins/shouts/tsumo", "cutins/bands/jade", tsumoImpact, last})
+                           .with(fadeOut(waiting + 1, 14));
   t.clip("exdis", Timeline::pictureSet("cutins/marks"))
       .in(scene)
       .at(640, 468)

@@ -4,6 +4,14 @@
 
 namespace rumika::timelines {
 
+// The frames of the cut-ins that their behaviour acts on: each shout lands on its impact, and each cut-in
+// waits for a touch on its last frame before its "stoppoint".
+inline constexpr int ronImpact = 7;
+inline constexpr int ronSkippable = 20;
+inline constexpr int ronWaiting = 40;
+inline constexpr int tsumoImpact = 5;
+inline constexpr int tsumoWaiting = 49;
+
 /// For a `RonCutinAnime`.
 Timeline ronCutin();
 

@@ -9,12 +9,7 @@
 namespace rumika::timelines {
 namespace {
 
-constexpr int arrived = 9;
-
-// The capsule's frames.
-constexpr int cracks = 12;
-constexpr int prizeShows = 19;
-constexpr int opened = 35;
+// The capsule's own frames.
 constexpr int drop = 36;
 constexpr int leavesChute = drop + 24;
 constexpr int dropEnds = drop + 60;
@@ -55,29 +50,30 @@ void addMachine(Timeline& t, const Layer& scene) {
 void addShell(Timeline& t) {
   const Layer& ball =
       t.group()
-          .hiddenDuring(prizeShows + 4, leavesChute - 1)
-          .shiftX({{opened, 0}, {drop, chute.x}, {leavesChute + 3, chute.x}, {dropEnds - 4, 0, Ease::out}})
-          .shiftY({{opened, 0},
+          .hiddenDuring(gachaPrizeShows + 4, leavesChute - 1)
+          .shiftX(
+              {{gachaOpened, 0}, {drop, chute.x}, {leavesChute + 3, chute.x}, {dropEnds - 4, 0, Ease::out}})
+          .shiftY({{gachaOpened, 0},
                    {drop, chute.y},
                    {leavesChute + 3, chute.y},
                    {leavesChute + 13, -150, Ease::out},
                    {dropEnds, 0, Ease::bounce}})
           .zoom({{2, 1},
-                 {cracks - 1, 1.16, Ease::in},
-                 {cracks + 2, 1},
-                 {opened, 1},
+                 {gachaCracks - 1, 1.16, Ease::in},
+                 {gachaCracks + 2, 1},
+                 {gachaOpened, 1},
                  {leavesChute, 0.2},
                  {leavesChute + 3, 0.3},
                  {leavesChute + 20, 1, Ease::out}})
-          .turn({{opened, 0}, {leavesChute, -360}, {dropEnds, 0, Ease::out}})
-          .stretchY({{2, 1}, {cracks - 2, 0.8, Ease::in}, {cracks + 1, 1, Ease::back}})
-          .fade({{prizeShows - 2, 1}, {prizeShows + 3, 0}, {opened, 0}, {drop, 1}})
-          .with(shake(2, 9, cracks - 2))
+          .turn({{gachaOpened, 0}, {leavesChute, -360}, {dropEnds, 0, Ease::out}})
+          .stretchY({{2, 1}, {gachaCracks - 2, 0.8, Ease::in}, {gachaCracks + 1, 1, Ease::back}})
+          .fade({{gachaPrizeShows - 2, 1}, {gachaPrizeShows + 3, 0}, {gachaOpened, 0}, {drop, 1}})
+          .with(shake(2, 9, gachaCracks - 2))
           .sway(Channel::turn, -3, 3, 70);
   const auto flung = [](Point to, float degrees) {
     return [=](Layer& half) {
-      half.shift({{cracks - 1, {}}, {prizeShows + 3, to, Ease::out}, {opened, {}}})
-          .turn({{cracks - 1, 0}, {prizeShows + 3, degrees, Ease::out}, {opened, 0}});
+      half.shift({{gachaCracks - 1, {}}, {gachaPrizeShows + 3, to, Ease::out}, {gachaOpened, {}}})
+          .turn({{gachaCracks - 1, 0}, {gachaPrizeShows + 3, degrees, Ease::out}, {gachaOpened, 0}});
     };
   };
   t.clip("lid", Timeline::pictureSet("gacha/lids")).in(ball).with(flung({-150, -210}, -60));
@@ -125,25 +121,25 @@ constexpr Rect prizePanel{-240, -198, 480, 496};
 
 /// What a full capsule gives; it rests unseen on frame 1, and is played from `cracks`.
 Timeline prizeBoard() {
-  Timeline t(opened);
-  t.stopOn({1, opened});
-  const Layer& prize = t.group().from(cracks);
-  addRays(t, palette::gold, 900).in(prize).at(0, -60).scaled(2.6F).faded(0.7F).with(popIn(cracks, 8));
-  const Layer& board = t.group().in(prize).at(prizePlace).with(popIn(prizeShows, 8));
+  Timeline t(gachaOpened);
+  t.stopOn({1, gachaOpened});
+  const Layer& prize = t.group().from(gachaCracks);
+  addRays(t, palette::gold, 900).in(prize).at(0, -60).scaled(2.6F).faded(0.7F).with(popIn(gachaCracks, 8));
+  const Layer& board = t.group().in(prize).at(prizePlace).with(popIn(gachaPrizeShows, 8));
   t.panel("common/panels/lacquer", prizePanel).in(board);
   addRays(t, palette::gold, -700).in(board).at(0, -66).scaled(0.62F);
   t.picture("menu/scroll/plaque").in(board).at(0, -192).scaled(0.8F, 1.16F);
   t.picture("gacha/words/prize").in(board).at(0, -191).scaled(0.88F).with(pulse(0.04F));
-  t.clip("ruaskill", skillPrize()).in(board).at(0, 66).with(popIn(prizeShows + 3, 8));
-  addGain(t, board, "EXPdis", "common/icons/exp", -108, prizeShows + 6);
-  addGain(t, board, "ZUKdis", "common/icons/coin", 108, prizeShows + 8);
+  t.clip("ruaskill", skillPrize()).in(board).at(0, 66).with(popIn(gachaPrizeShows + 3, 8));
+  addGain(t, board, "EXPdis", "common/icons/exp", -108, gachaPrizeShows + 6);
+  addGain(t, board, "ZUKdis", "common/icons/coin", 108, gachaPrizeShows + 8);
   t.clip("p5", tileFace())
       .in(prize)
       .at(0, -138)
       .scaled(1.7F)
-      .shiftY({{cracks, 138}, {prizeShows + 4, 0, Ease::back}})
-      .turn({{cracks, -200}, {prizeShows + 4, 0, Ease::out}})
-      .with(popIn(cracks, 8))
+      .shiftY({{gachaCracks, 138}, {gachaPrizeShows + 4, 0, Ease::back}})
+      .turn({{gachaCracks, -200}, {gachaPrizeShows + 4, 0, Ease::out}})
+      .with(popIn(gachaCracks, 8))
       .with(bob(4));
   addPopper(t, prize);
   return t;
@@ -151,10 +147,10 @@ Timeline prizeBoard() {
 
 /// The same for an empty one.
 Timeline emptyBoard() {
-  Timeline t(opened);
-  t.stopOn({1, opened});
-  const Layer& nothing = t.group().from(cracks);
-  const Layer& board = t.group().in(nothing).at(prizePlace).with(popIn(prizeShows, 8));
+  Timeline t(gachaOpened);
+  t.stopOn({1, gachaOpened});
+  const Layer& nothing = t.group().from(gachaCracks);
+  const Layer& board = t.group().in(nothing).at(prizePlace).with(popIn(gachaPrizeShows, 8));
   // The night panel lets a little through, and the stand behind it should not show.
   t.fill(prizePanel.grown(-8), palette::night).in(board);
   t.panel("common/panels/night", prizePanel).in(board);
@@ -164,7 +160,7 @@ Timeline emptyBoard() {
   t.text("カプセルはバトルで手に入るよ\nBATTLES EARN CAPSULES", {20, palette::paper, Align::centre})
       .in(board)
       .at(0, 136);
-  t.picture("common/effects/puff").in(nothing).with(ripple(cracks, 4, 16));
+  t.picture("common/effects/puff").in(nothing).with(ripple(gachaCracks, 4, 16));
   return t;
 }
 
@@ -172,20 +168,20 @@ Timeline capsule() {
   Timeline t(dropEnds);
   t.label("drop", drop);
   t.picture("common/effects/glow")
-      .during(2, prizeShows)
+      .during(2, gachaPrizeShows)
       .additive()
-      .zoom({{2, 1}, {cracks, 6, Ease::in}, {prizeShows, 0}});
+      .zoom({{2, 1}, {gachaCracks, 6, Ease::in}, {gachaPrizeShows, 0}});
   addShell(t);
   t.clip("prize", prizeBoard());
   t.clip("nothing", emptyBoard());
-  addShockWave(t, cracks, 8).during(cracks, opened);
+  addShockWave(t, gachaCracks, 8).during(gachaCracks, gachaOpened);
   t.touchArea(Rect::centred(280, 280));
   return t;
 }
 
 /// Asks for a touch once the capsule has come to rest.
 Timeline teaser() {
-  constexpr int landed = dropEnds - drop - arrived;
+  constexpr int landed = dropEnds - drop - gachaArrived;
   Timeline t(landed + 12);
   t.stopOn({1, landed + 12});
   const Layer& urge = t.group().from(landed).with(fadeIn(landed));
@@ -205,9 +201,9 @@ Timeline teaser() {
 }  // namespace
 
 Timeline gachaScreen() {
-  Timeline t(arrived);
+  Timeline t(gachaArrived);
   t.touchArea(gameArea).from(2);
-  const Layer& scene = t.group().from(2).with(slideIn(1, {0, -gameArea.height}, arrived - 1));
+  const Layer& scene = t.group().from(2).with(slideIn(1, {0, -gameArea.height}, gachaArrived - 1));
   t.picture("gacha/stall").in(scene).opaque();
   addRays(t, palette::white, 2400).in(scene).at(capsulePlace).scaled(1.5F).faded(0.2F);
   for (const float x : {390.0F, 910.0F}) {
@@ -221,7 +217,7 @@ Timeline gachaScreen() {
   addMachine(t, scene);
   t.clip("gatyaTAP", capsule()).in(scene).at(capsulePlace);
   t.clip("aori", teaser()).in(scene).at(capsulePlace);
-  t.clip("Ebtn", button(ButtonCaption::back)).onFrame(arrived).at(capsulePlace.x, 512).scaled(1.15F);
+  t.clip("Ebtn", button(ButtonCaption::back)).onFrame(gachaArrived).at(capsulePlace.x, 512).scaled(1.15F);
   return t;
 }
 
