@@ -1,18 +1,23 @@
 #include "menu/title_scene.hpp"
 
+#include "content/timelines/menu/title.hpp"
 #include "menu/opening_holder.hpp"
 
 namespace rumika {
 
+using namespace timelines;
+
 TitleScene::TitleScene(Clip& parent) : GameClip(parent, "openingA") {
-  stopOn({1, 81, 102});
-  for (const int frame : {4, 15, 26, 37}) soundOn(frame, SoundCue::stamp);
-  soundOn(52, SoundCue::chime);
-  on(81, [this] {
+  stopOn({1, titleWaiting, timeline().length()});
+  for (int stamp = 0; stamp < titleStamps; ++stamp) {
+    soundOn(titleFirstStamp + titleStampInterval * stamp, SoundCue::stamp);
+  }
+  soundOn(titleChime, SoundCue::chime);
+  on(titleWaiting, [this] {
     GSbtn.onPress(clicking([this] { GSbtnclick(); }));
     sharebtn.arm();
   });
-  on(102, [this] { root().OP.menubasic.stopAt(MenuPage::main); });
+  on(timeline().length(), [this] { root().OP.menubasic.stopAt(MenuPage::main); });
 }
 
 }  // namespace rumika

@@ -154,15 +154,16 @@ Timeline stageCell() {
   t.label("select", 2).label("kettei", 20).label("nothing", 59).label("ndrop", 60).label("blank", 100);
   t.label("doradis", glows);
 
-  const Layer& body = t.group()
-                          .shiftY({{1, 0}, {9, -6, Ease::back}, {10, 0}})
-                          .zoom({{1, 1}, {4, 1.2, Ease::out}, {9, 1.02, Ease::inOut}, {10, 1}})
-                          .shiftY({{59, 0}, {60, -layout::cellHeight}, {76, 0, Ease::bounce}})
-                          .stretchY({{65, 1}, {67, 0.92}, {71, 1, Ease::out}});
-  t.picture("common/tile-glows/halo").in(body).during(2, 9).with(pulse(0.03F, 36));
+  const Layer& body =
+      t.group()
+          .shiftY({{1, 0}, {cellPicked, -6, Ease::back}, {cellPicked + 1, 0}})
+          .zoom({{1, 1}, {4, 1.2, Ease::out}, {cellPicked, 1.02, Ease::inOut}, {cellPicked + 1, 1}})
+          .shiftY({{59, 0}, {60, -layout::cellHeight}, {76, 0, Ease::bounce}})
+          .stretchY({{65, 1}, {67, 0.92}, {71, 1, Ease::out}});
+  t.picture("common/tile-glows/halo").in(body).during(2, cellPicked).with(pulse(0.03F, 36));
   t.clip("pai", cellTile())
       .in(body)
-      .tint({{1, palette::white}, {3, chained}, {9, chained}, {10, palette::white}});
+      .tint({{1, palette::white}, {3, chained}, {cellPicked, chained}, {cellPicked + 1, palette::white}});
   addShockWave(t, 2, 2.4F, 7).during(2, 8).scaled(0.5F);
   addDoraGlow(t).from(glows);
   return t;

@@ -10,13 +10,6 @@
 namespace rumika::timelines {
 namespace {
 
-constexpr int firstStamp = 4;
-constexpr int stampInterval = 11;
-constexpr int chime = 52;
-constexpr int waiting = 81;
-constexpr int leaving = 82;
-constexpr int last = 101;
-
 /// Blows across the screen again and again, tumbling as it goes.
 Motion onTheWind(int period, int phase) {
   return [=](Layer& layer) {
@@ -30,14 +23,15 @@ Motion onTheWind(int period, int phase) {
 void addHarbour(Timeline& t, const Layer& scene) {
   // On leaving, the view dives into the tea house on the quay.
   constexpr Point teaHouse{850, 400};
-  const Layer& view = t.group().in(scene).at(teaHouse).zoom({{leaving, 1}, {last, 2.4, Ease::in}});
+  const Layer& view = t.group().in(scene).at(teaHouse).zoom({{titleLeaving, 1}, {titleLast, 2.4, Ease::in}});
   t.picture("harbour/ground")
       .in(view)
       .at(Point{} - teaHouse)
       .opaque()
-      .tint({{chime - 4, Colour::hex(0x2c3158)}, {chime + 4, palette::white}});
+      .tint({{titleChime - 4, Colour::hex(0x2c3158)}, {titleChime + 4, palette::white}});
 
-  const Layer& wind = t.group().in(scene).from(chime).with(fadeIn(chime)).with(fadeOut(leaving));
+  const Layer& wind =
+      t.group().in(scene).from(titleChime).with(fadeIn(titleChime)).with(fadeOut(titleLeaving));
   addRays(t, palette::white, 2400).in(wind).at(480, 206).scaled(1.7F).faded(0.5F);
   // Sea mist quietens the town behind the rivals.
   t.picture("common/effects/glow")
@@ -72,11 +66,11 @@ void addStamps(Timeline& t, const Layer& scene) {
   const Layer& row = t.group()
                          .in(scene)
                          .at(480, 46)
-                         .shiftY({{chime - 7, 240}, {chime + 3, 0, Ease::inOut}})
-                         .zoom({{chime - 7, 1}, {chime + 3, 0.32, Ease::inOut}})
-                         .with(slideOut(leaving, {0, -140}));
-  for (int index = 0; index < 4; ++index) {
-    const int impact = firstStamp + stampInterval * index;
+                         .shiftY({{titleChime - 7, 240}, {titleChime + 3, 0, Ease::inOut}})
+                         .zoom({{titleChime - 7, 1}, {titleChime + 3, 0.32, Ease::inOut}})
+                         .with(slideOut(titleLeaving, {0, -140}));
+  for (int index = 0; index < titleStamps; ++index) {
+    const int impact = titleFirstStamp + titleStampInterval * index;
     const Layer& place = t.group().in(row).at(-270 + 180 * index, 0).with(shake(impact, 12, 8));
     addShockWave(t, impact, 5).in(place).tinted(palette::gold);
     t.picture(numbered("title/stamps/", index))
@@ -90,26 +84,26 @@ void addStamps(Timeline& t, const Layer& scene) {
 /// Rumika faces the rivals along the quay. Saru balances on Syumai's hood, and Ramow rides the wind above.
 void addCast(Timeline& t, const Layer& scene) {
   const auto entering = [&](int frame, Point from) -> Layer& {
-    return t.group().in(scene).with(slideIn(frame, from)).with(slideOut(leaving, from));
+    return t.group().in(scene).with(slideIn(frame, from)).with(slideOut(titleLeaving, from));
   };
-  const Layer& sky = entering(chime + 13, {-300, -120});
+  const Layer& sky = entering(titleChime + 13, {-300, -120});
   t.picture(figureOf(4)).in(sky).at(108, 244).scaled(-0.55F, 0.55F).turned(5).with(bob(7, 170));
 
-  const Layer& quay = entering(chime, {0, 70});
+  const Layer& quay = entering(titleChime, {0, 70});
   for (const float x : {0.0F, 480.0F}) t.picture("title/quay").in(quay).at(x, 580);
 
-  const Layer& tower = entering(chime + 10, {360, 0}).at(856, 556).sway(Channel::turn, -1, 1, 150);
+  const Layer& tower = entering(titleChime + 10, {360, 0}).at(856, 556).sway(Channel::turn, -1, 1, 150);
   t.picture(figureOf(3)).in(tower).scaled(0.58F);
   t.picture(figureOf(2)).in(tower).at(-6, -198).scaled(0.47F).sway(Channel::turn, 4, -4, 150, 12);
-  const Layer& right = entering(chime + 7, {360, 0});
+  const Layer& right = entering(titleChime + 7, {360, 0});
   t.picture(figureOf(1)).in(right).at(724, 562).scaled(0.6F).with(breathe);
-  const Layer& left = entering(chime + 4, {-380, 0});
+  const Layer& left = entering(titleChime + 4, {-380, 0});
   t.picture("title/rumika").in(left).at(170, 562).scaled(0.82F).with(breathe);
 }
 
 void addLogo(Timeline& t, const Layer& scene) {
-  const Layer& logo = t.group().in(scene).from(chime - 2).at(480, 206).with(popOut(leaving, 10));
-  t.picture("title/logo").in(logo).with(popIn(chime - 2, 14)).with(bob(4, 180));
+  const Layer& logo = t.group().in(scene).from(titleChime - 2).at(480, 206).with(popOut(titleLeaving, 10));
+  t.picture("title/logo").in(logo).with(popIn(titleChime - 2, 14)).with(bob(4, 180));
   int phase = 0;
   for (const Point place : {Point{-214, -48}, {74, -72}, {268, -52}, {-90, 64}}) {
     t.picture("common/effects/spark")
@@ -129,19 +123,25 @@ Timeline startButton() {
 }  // namespace
 
 Timeline title() {
-  Timeline t(last + 1);
-  const Layer& scene = t.group().during(2, last);
+  Timeline t(titleLast + 1);
+  const Layer& scene = t.group().during(2, titleLast);
   t.touchArea(gameArea).in(scene);
   addHarbour(t, scene);
-  t.picture("teahouse/ground").during(leaving, last).with(fadeIn(leaving + 8, 11));
+  t.picture("teahouse/ground").during(titleLeaving, titleLast).with(fadeIn(titleLeaving + 8, 11));
   addLogo(t, scene);
   addCast(t, scene);
   addStamps(t, scene);
-  addFlash(t, chime);
+  addFlash(t, titleChime);
 
-  t.clip("GSbtn", startButton()).during(waiting - 12, waiting).at(480, 480).with(popIn(waiting - 12));
-  t.picture("title/start").during(leaving, last).at(480, 480).with(ripple(leaving, 1.6F, 12));
-  t.clip("sharebtn", shareButton()).during(waiting - 12, waiting).at(910, 50).with(popIn(waiting - 12));
+  t.clip("GSbtn", startButton())
+      .during(titleWaiting - 12, titleWaiting)
+      .at(480, 480)
+      .with(popIn(titleWaiting - 12));
+  t.picture("title/start").during(titleLeaving, titleLast).at(480, 480).with(ripple(titleLeaving, 1.6F, 12));
+  t.clip("sharebtn", shareButton())
+      .during(titleWaiting - 12, titleWaiting)
+      .at(910, 50)
+      .with(popIn(titleWaiting - 12));
   return t;
 }
 
