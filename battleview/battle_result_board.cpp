@@ -25,8 +25,8 @@ ResultBonusLineDisplay::ResultBonusLineDisplay(Clip& parent, std::string_view na
 }
 
 ReviewPromptWindow::ReviewPromptWindow(Clip& parent) : GameClip(parent, "rwdis") {
-  stopOn({1, timeline().length()});
-  on(timeline().length(), [this] {
+  stopOn({1, lastFrame()});
+  on(lastFrame(), [this] {
     reviewbtn.onPress(clicking([this] {
       root().reviewshare();
       stopAt(1);

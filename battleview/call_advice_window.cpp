@@ -4,6 +4,8 @@
 #include "content/timelines/battleview/advice_window.hpp"
 
 namespace rumika {
+
+using namespace timelines;
 namespace {
 
 /// Lays the choices on offer side by side about the middle of the chooser.
@@ -18,12 +20,12 @@ void spread(const std::vector<Clip*>& choices) {
 }  // namespace
 
 CallAdviceWindow::CallAdviceWindow(Clip& parent) : GameClip(parent, "textpannel") {
-  stopOn({1, 57, "none", "kannattention", "chieattention"});
+  stopOn({1, adviceTipShown, "none", "kannattention", "chieattention"});
   on(5, [this] {
     if (root().inTutorial()) stop();
   });
-  on(50, [this] { drawTip(); });
-  on(62, [this] { stopAt(1); });
+  on(adviceTipWritten, [this] { drawTip(); });
+  on(adviceTipClosed, [this] { stopAt(1); });
   on("kannattention", [this] { offerKans(); });
   on("chieattention", [this] { offerChis(); });
 }

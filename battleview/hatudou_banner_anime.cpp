@@ -5,7 +5,7 @@ namespace rumika {
 HatudouBannerAnime::HatudouBannerAnime(Clip& parent) : GameClip(parent, "ougihatudoudis") {
   stopOn({1});
   soundOn(2, SoundCue::flourish);
-  on(46, [this] {
+  on(lastFrame() - 1, [this] {
     turnTutorialPage();
     root().BattleAnimeEndfunc(AnimEndCode::activationBanner);
   });

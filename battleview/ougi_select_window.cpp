@@ -1,5 +1,7 @@
 #include "battleview/ougi_select_window.hpp"
 
+#include "content/timelines/battleview/special_move_window.hpp"
+
 namespace rumika {
 
 SwapCountDisplay::SwapCountDisplay(Clip& parent) : GameClip(parent, "attdis") {
@@ -8,8 +10,9 @@ SwapCountDisplay::SwapCountDisplay(Clip& parent) : GameClip(parent, "attdis") {
 
 OugiSelectWindow::OugiSelectWindow(Clip& parent, Button& opener)
     : GameClip(parent, "OUGIswindow"), opener_(opener) {
-  stopOn({1, 9});
-  on(9, [this] { root().inTutorial() ? offerTutorialMove() : offerChosenMoves(); });
+  stopOn({1, timelines::specialMoveOpened});
+  on(timelines::specialMoveOpened,
+     [this] { root().inTutorial() ? offerTutorialMove() : offerChosenMoves(); });
 }
 
 void OugiSelectWindow::offerChosenMoves() {

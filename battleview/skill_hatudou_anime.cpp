@@ -4,7 +4,7 @@ namespace rumika {
 
 SkillCutinTimerAnime::SkillCutinTimerAnime(Clip& parent) : GameClip(parent, "dd") {
   stopOn({1});
-  on(105, [this] { root().BattleAnimeEndfunc(AnimEndCode::skillCutin); });
+  on(lastFrame() - 1, [this] { root().BattleAnimeEndfunc(AnimEndCode::skillCutin); });
 }
 
 TekiCutinAnime::TekiCutinAnime(Clip& parent) : GameClip(parent, "jinbutucutin") {

@@ -30,8 +30,8 @@ LastTumoFailAnime::LastTumoFailAnime(Clip& parent) : GameClip(parent, "damedis")
 }
 
 VideoOfferWindow::VideoOfferWindow(Clip& parent) : GameClip(parent, "dougadis") {
-  stopOn({1, timeline().length()});
-  on(timeline().length(), [this] {
+  stopOn({1, lastFrame()});
+  on(lastFrame(), [this] {
     yesbtn.onRelease([this] { answer(LastDrawEvent::videoAccepted); });
     nobtn.onRelease([this] { answer(LastDrawEvent::videoDeclined); });
   });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/timelines/boards/last_draw_scene.hpp"
+
 namespace rumika {
 
 namespace {
@@ -19,15 +21,15 @@ Hint classHint(TileCode code) {
 }  // namespace
 
 LastPickPaiDisplay::LastPickPaiDisplay(Clip& parent, std::string_view name) : GameClip(parent, name) {
-  stopOn({1, 80});
+  stopOn({1, lastFrame()});
   soundOn(2, SoundCue::whoosh);
-  on(15, [this] {
+  on(timelines::candidateShown, [this] {
     if (root().ATARItumoflag) return root().AGARItumoHANTEIfunc(LastDrawEvent::hit);
     stop();
     pai.playFrom("bf");
     root().AGARItumoHANTEIfunc(LastDrawEvent::miss);
   });
-  on(79, [this] {
+  on(lastFrame() - 1, [this] {
     pai.playFrom("wf");
     root().AGARItumofunc(WinBy::tsumo);
   });

@@ -8,7 +8,7 @@ namespace rumika {
 using namespace timelines;
 
 LastTumoIntroPartAnime::LastTumoIntroPartAnime(Clip& parent) : Clip(parent, "whirl") {
-  stopOn({timeline().length()});
+  stopOn({lastFrame()});
   on(10, [this] { m.playFrom(2); });
 }
 
@@ -23,7 +23,7 @@ LastTumoIntroAnime::LastTumoIntroAnime(Clip& scene) : GameClip(scene, "intro") {
     skbtn.onPress([this] { playFrom("stoppoint"); });
   });
   soundOn(lastDrawDoorsShut, SoundCue::shutter);
-  on(timeline().length(), [&scene] { scene.stopAt(lastDrawBoardFrame); });
+  on(lastFrame(), [&scene] { scene.stopAt(lastDrawBoardFrame); });
 }
 
 LastTumoScene::LastTumoScene(Clip& parent) : GameClip(parent, "lasttumodis") {

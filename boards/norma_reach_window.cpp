@@ -1,8 +1,11 @@
 #include "boards/norma_reach_window.hpp"
 
 #include "boards/pai_stage_board.hpp"
+#include "content/timelines/boards/quota_board.hpp"
 
 namespace rumika {
+
+using namespace timelines;
 
 namespace {
 
@@ -12,13 +15,13 @@ constexpr int markShown = 2;
 }  // namespace
 
 NormaReachWindow::NormaReachWindow(Clip& parent) : GameClip(parent, "normadisw") {
-  stopOn({1, 13, "none"});
-  on(13, [this] {
+  stopOn({1, quotaWindowOpen, "none"});
+  on(quotaWindowOpen, [this] {
     win.windows.wf.playFrom(2);
     setUpButton();
   });
   on("p2", [this] { win.windows.wf.stopAt(1); });
-  on(24, [this] { stopAt(1); });
+  on(quotaWindowShut, [this] { stopAt(1); });
 }
 
 bool NormaReachWindow::riichiOnOffer() const {

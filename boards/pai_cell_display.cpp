@@ -8,12 +8,12 @@ using timelines::cellPicked;
 
 PaiCellDisplay::PaiCellDisplay(Clip& parent, std::string_view name) : Clip(parent, name) {
   // It also rests between its segments; nothing else knows those frames.
-  stopOn({1, cellPicked, 18, 19, 39, "nothing", 79, timeline().frameOf("doradis") - 1, timeline().length()});
+  stopOn({1, cellPicked, 18, 19, 39, "nothing", 79, timeline().frameOf("doradis") - 1, lastFrame()});
   on("kettei", [this] { pai.playFrom(2); });
   on("nothing", [this] { pai.stopAt("nothing"); });
   on("ndrop", [this] { pai.stopAt("omote"); });
   on("blank", [this] { pai.playFrom("blanktaore"); });
-  on(timeline().length() - 1, [this] { playFrom("doradis"); });
+  on(lastFrame() - 1, [this] { playFrom("doradis"); });
 }
 
 }  // namespace rumika

@@ -1,12 +1,16 @@
 #include "boards/reach_declare_anime.hpp"
 
+#include "content/timelines/boards/stage_effects.hpp"
+
 namespace rumika {
+
+using namespace timelines;
 
 ReachDeclareAnime::ReachDeclareAnime(Clip& parent) : GameClip(parent, "reachaction") {
   stopOn({1});
-  soundOn(8, SoundCue::riichi);
-  voiceOn(35, VoiceCue::riichi);
-  on(80, [this] { root().BattleAnimeEndfunc(AnimEndCode::riichi); });
+  soundOn(riichiStickLands, SoundCue::riichi);
+  voiceOn(riichiShout, VoiceCue::riichi);
+  on(lastFrame() - 2, [this] { root().BattleAnimeEndfunc(AnimEndCode::riichi); });
 }
 
 }  // namespace rumika

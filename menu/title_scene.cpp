@@ -8,7 +8,7 @@ namespace rumika {
 using namespace timelines;
 
 TitleScene::TitleScene(Clip& parent) : GameClip(parent, "openingA") {
-  stopOn({1, titleWaiting, timeline().length()});
+  stopOn({1, titleWaiting, lastFrame()});
   for (int stamp = 0; stamp < titleStamps; ++stamp) {
     soundOn(titleFirstStamp + titleStampInterval * stamp, SoundCue::stamp);
   }
@@ -17,7 +17,7 @@ TitleScene::TitleScene(Clip& parent) : GameClip(parent, "openingA") {
     GSbtn.onPress(clicking([this] { GSbtnclick(); }));
     sharebtn.arm();
   });
-  on(timeline().length(), [this] { root().OP.menubasic.stopAt(MenuPage::main); });
+  on(lastFrame(), [this] { root().OP.menubasic.stopAt(MenuPage::main); });
 }
 
 }  // namespace rumika

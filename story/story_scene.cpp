@@ -28,7 +28,7 @@ StoryScene::StoryScene(Clip& box, int stage)
 
   if (texts::closesChapter(stage)) {
     on("endpoint", [this] { closeChapter(); });
-    on(timeline().length(), [this] { root().gamechudanfunc(); });
+    on(lastFrame(), [this] { root().gamechudanfunc(); });
   } else {
     on("endpoint", [this] { startBattle(); });
   }

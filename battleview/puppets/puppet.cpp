@@ -3,7 +3,7 @@
 namespace rumika {
 
 TextWaitAnime::TextWaitAnime(Clip& parent, std::string_view name, Speaker owner) : GameClip(parent, name) {
-  for (int first = 1; first < timeline().length(); first += puppet::syllableFrames) {
+  for (int first = 1; first < lastFrame(); first += puppet::syllableFrames) {
     on(first + puppet::syllableFrames / 2 - 1, [this, owner] {
       if (root().textwaitflag || root().textcolor1 != numberOf(owner)) stop();
     });
@@ -69,8 +69,8 @@ void PoseModel::bindPoses(const puppet::Design& design, PuppetBody& body) {
 CaptionAnime::CaptionAnime(Clip& parent, std::string_view name, int soundFrame, SoundCue cue, Action onEnd)
     : GameClip(parent, name) {
   soundOn(soundFrame, cue);
-  stopOn({timeline().length()});
-  if (onEnd) on(timeline().length(), std::move(onEnd));
+  stopOn({lastFrame()});
+  if (onEnd) on(lastFrame(), std::move(onEnd));
 }
 
 }  // namespace rumika

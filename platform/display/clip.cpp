@@ -96,6 +96,10 @@ Clip* Clip::handlerOf(Touch touch) {
   return parent_ != nullptr ? parent_->handlerOf(touch) : nullptr;
 }
 
+int Clip::lastFrame() const {
+  return timeline_.length();
+}
+
 int Clip::frameNumber(Frame frame) const {
   return frame.label.empty() ? std::clamp(frame.number, 1, timeline_.length())
                              : timeline_.frameOf(frame.label);

@@ -60,6 +60,8 @@ class Clip {
   void reset();
 
   int currentFrame() const { return frame_; }
+  /// The last frame of its timeline.
+  int lastFrame() const;
   bool isAt(Frame frame) const { return frame_ == frameNumber(frame); }
   bool isPlaying() const { return playing_; }
   bool isPresent() const { return present_; }

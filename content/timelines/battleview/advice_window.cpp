@@ -8,8 +8,6 @@
 namespace rumika::timelines {
 namespace {
 
-constexpr int tipShown = 57;
-constexpr int tipClosed = 62;
 constexpr int kanChooser = 80;
 constexpr int chiChooser = 81;
 constexpr Rect choiceArea = Rect::centred(192, 112);
@@ -18,24 +16,23 @@ constexpr Rect choiceArea = Rect::centred(192, 112);
 void addTip(Timeline& t) {
   constexpr int appears = 30;
   constexpr int unrolls = 36;
-  constexpr int written = 50;
   const float half = layout::tip.width / 2;
 
   // The closing run is left blank: it is also played over a scroll that has not opened.
   const Layer& tip = t.group()
                          .hiddenDuring(1, appears)
-                         .hiddenDuring(tipShown + 1, t.length())
+                         .hiddenDuring(adviceTipShown + 1, t.length())
                          .at(layout::tip.centre())
                          .with(fadeIn(appears, 6));
-  t.picture("battle/frame/scroll").in(tip).stretchX({{unrolls, 0}, {written, 1, Ease::inOut}});
+  t.picture("battle/frame/scroll").in(tip).stretchX({{unrolls, 0}, {adviceTipWritten, 1, Ease::inOut}});
   for (const float side : {-1.0F, 1.0F}) {
     t.picture("battle/frame/roller")
         .in(tip)
-        .shiftX({{unrolls, side * 8}, {written, side * half, Ease::inOut}});
+        .shiftX({{unrolls, side * 8}, {adviceTipWritten, side * half, Ease::inOut}});
   }
   Timeline words;
   words.field("naiyou", {layout::tipTextSize, palette::ink, Align::centre, 1.25F}).at(0, -12);
-  t.clip("adtext", words).in(tip).with(fadeIn(written, tipShown - written));
+  t.clip("adtext", words).in(tip).with(fadeIn(adviceTipWritten, adviceTipShown - adviceTipWritten));
 }
 
 Timeline kanChoice() {
@@ -91,7 +88,7 @@ const Layer& addChooser(Timeline& t, int frame, std::string_view title, std::str
 
 Timeline adviceWindow() {
   Timeline t(chiChooser);
-  t.label("s1", tipShown + 1).label("none", tipClosed + 1);
+  t.label("s1", adviceTipShown + 1).label("none", adviceTipClosed + 1);
   t.label("kannattention", kanChooser).label("chieattention", chiChooser);
   addTip(t);
 

@@ -4,6 +4,12 @@
 
 namespace rumika::timelines {
 
+// The frames of the advice window's tip that its behaviour acts on: the scroll has unrolled, the words are in
+// place, and it closes again.
+inline constexpr int adviceTipWritten = 50;
+inline constexpr int adviceTipShown = 57;
+inline constexpr int adviceTipClosed = 62;
+
 /// The choices of a chooser all lie in its middle, to be set this far apart once their number is known.
 inline constexpr float choicePitch = 204;
 

@@ -11,7 +11,6 @@
 namespace rumika::timelines {
 namespace {
 
-constexpr int opened = 9;
 constexpr int slots = 4;
 constexpr Rect slotArea{-270, -33, 560, 66};
 
@@ -90,10 +89,10 @@ Timeline swapCount() {
 Timeline specialMoveWindow() {
   constexpr Point middle{480, 290};
   constexpr float foot = 456;
-  Timeline t(opened);
-  addShade(t, 2, opened, 0.5F).with(fadeIn(1, 6));
+  Timeline t(specialMoveOpened);
+  addShade(t, 2, specialMoveOpened, 0.5F).with(fadeIn(1, 6));
   const Layer& window =
-      t.group().from(2).at(middle).zoom({{1, 0.6}, {opened, 1, Ease::back}}).with(fadeIn(1, 4));
+      t.group().from(2).at(middle).zoom({{1, 0.6}, {specialMoveOpened, 1, Ease::back}}).with(fadeIn(1, 4));
   t.clip(woodenBoard({-406, -190, 812, 400})).in(window);
   for (int index = 0; index < slots; ++index) {
     const Rect socket{slotArea.x + 2, slotArea.y + 3, slotArea.width - 4, slotArea.height - 6};
@@ -101,13 +100,15 @@ Timeline specialMoveWindow() {
   }
   t.picture("choices/parts/moveTitle").in(window).at(0, -180);
 
-  t.clip("ledger", ledger()).onFrame(opened);
+  t.clip("ledger", ledger()).onFrame(specialMoveOpened);
   for (int index = 0; index < slots; ++index) {
-    t.clip(numbered("ruakill", index), slot(index)).onFrame(opened).at(layout::specialMoveSlot(index));
+    t.clip(numbered("ruakill", index), slot(index))
+        .onFrame(specialMoveOpened)
+        .at(layout::specialMoveSlot(index));
   }
-  t.clip("attdis", swapCount()).onFrame(opened).at(696, foot - 2);
+  t.clip("attdis", swapCount()).onFrame(specialMoveOpened).at(696, foot - 2);
   t.clip("backbtn", button(ButtonCaption::back, ButtonColour::back))
-      .onFrame(opened)
+      .onFrame(specialMoveOpened)
       .at(middle.x, foot)
       .scaled(0.9F);
   return t;

@@ -4,6 +4,9 @@
 
 namespace rumika::timelines {
 
+/// The window has opened, and offers its moves.
+inline constexpr int specialMoveOpened = 9;
+
 /// For the `OugiSelectWindow`, placed at (0, 0).
 Timeline specialMoveWindow();
 

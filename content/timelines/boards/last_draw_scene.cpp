@@ -100,7 +100,7 @@ Timeline verdict() {
 Timeline candidate(int position) {
   constexpr float size = 1.66F;
   constexpr int edgeOn = 9;
-  constexpr int shown = 15;
+  constexpr int shown = candidateShown;
   constexpr int hit = shown + 1;
   Timeline t = Timeline(80).sinkWhenHeld();
 

@@ -98,21 +98,20 @@ Timeline quotaBoard(std::string_view name) {
 }
 
 Timeline quotaWindow() {
-  constexpr int open = 13;
-  constexpr int shut = 24;
-  Timeline t(shut + 1);
-  t.label("p1", 2).label("p2", open + 1).label("none", shut + 1);
+  Timeline t(quotaWindowShut + 1);
+  t.label("p1", 2).label("p2", quotaWindowOpen + 1).label("none", quotaWindowShut + 1);
 
-  const Layer& window = t.group()
-                            .hiddenDuring(1, 1)
-                            .hiddenDuring(shut, shut + 1)
-                            .at(layout::quotaWindow.centre())
-                            .shiftX({{2, 280}, {open, 0, Ease::back}, {shut, 280, Ease::out}});
+  const Layer& window =
+      t.group()
+          .hiddenDuring(1, 1)
+          .hiddenDuring(quotaWindowShut, quotaWindowShut + 1)
+          .at(layout::quotaWindow.centre())
+          .shiftX({{2, 280}, {quotaWindowOpen, 0, Ease::back}, {quotaWindowShut, 280, Ease::out}});
   t.clip("win", counts()).in(window);
-  t.clip("reachattention", riichiAttention()).in(window).onFrame(open).at(buttonPlace);
-  t.clip("reachbtn", button(ButtonCaption::back)).in(window).onFrame(open).at(buttonPlace);
-  t.clip("toggleNote", toggleNote()).in(window).onFrame(open).at(buttonPlace + Point{-124, 0});
-  t.clip("reachsitadis", riichiMark()).in(window).during(open, shut).at(buttonPlace);
+  t.clip("reachattention", riichiAttention()).in(window).onFrame(quotaWindowOpen).at(buttonPlace);
+  t.clip("reachbtn", button(ButtonCaption::back)).in(window).onFrame(quotaWindowOpen).at(buttonPlace);
+  t.clip("toggleNote", toggleNote()).in(window).onFrame(quotaWindowOpen).at(buttonPlace + Point{-124, 0});
+  t.clip("reachsitadis", riichiMark()).in(window).during(quotaWindowOpen, quotaWindowShut).at(buttonPlace);
   return t;
 }
 

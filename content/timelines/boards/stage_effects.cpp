@@ -78,37 +78,40 @@ Timeline tileChange() {
 }
 
 Timeline riichiDeclaration() {
-  constexpr int stickLands = 8;
-  constexpr int shout = 35;
   Timeline t(82);
   const Layer& scene = t.group()
                            .from(2)
                            .at(stageMiddle)
-                           .with(shake(stickLands, 6))
-                           .with(shake(shout, 9))
+                           .with(shake(riichiStickLands, 6))
+                           .with(shake(riichiShout, 9))
                            .with(fadeOut(72, 10))
                            .zoom({{72, 1}, {82, 1.15, Ease::in}});
   t.picture("common/effects/glow").in(scene).scaled(7, 6).tinted(palette::night).with(fadeIn(2));
-  addRays(t, palette::sky, 400).in(scene).scaled(1.4F).with(popIn(shout));
+  addRays(t, palette::sky, 400).in(scene).scaled(1.4F).with(popIn(riichiShout));
   t.picture("common/effects/brush")
       .in(scene)
       .scaled(1.06F, 2.1F)
       .turned(-6)
       .tinted(palette::night)
-      .stretchX({{2, 0}, {stickLands, 1, Ease::out}});
+      .stretchX({{2, 0}, {riichiStickLands, 1, Ease::out}});
   t.picture("portraits/rumika/icon").in(scene).at(-168, 8).scaled(1.2F).with(popIn(14));
-  addShockWave(t, stickLands, 4).in(scene);
+  addShockWave(t, riichiStickLands, 4).in(scene);
   t.picture("battle/quota/stick")
       .in(scene)
       .scaled(1.9F)
-      .turn({{2, -300}, {stickLands, -6, Ease::out}})
+      .turn({{2, -300}, {riichiStickLands, -6, Ease::out}})
       .with(fadeIn(2, 3))
       .shift({{2, {-260, 20}},
-              {stickLands, {36, -4}, Ease::out},
-              {shout - 8, {36, -4}},
-              {shout, {44, 66}, Ease::back}});
-  addShockWave(t, shout, 5).in(scene).tinted(palette::gold);
-  t.picture("cutins/shouts/riichi").in(scene).at(36, -20).turned(-6).scaled(0.94F).with(stampIn(shout - 6));
+              {riichiStickLands, {36, -4}, Ease::out},
+              {riichiShout - 8, {36, -4}},
+              {riichiShout, {44, 66}, Ease::back}});
+  addShockWave(t, riichiShout, 5).in(scene).tinted(palette::gold);
+  t.picture("cutins/shouts/riichi")
+      .in(scene)
+      .at(36, -20)
+      .turned(-6)
+      .scaled(0.94F)
+      .with(stampIn(riichiShout - 6));
   return t;
 }
 

@@ -15,6 +15,10 @@ Point flightPlace(int cell, int handSlot, int frame);
 /// For a `ChangeActAnime`.
 Timeline tileChange();
 
+// The frames of the riichi declaration that its behaviour acts on.
+inline constexpr int riichiStickLands = 8;
+inline constexpr int riichiShout = 35;
+
 /// For a `ReachDeclareAnime`.
 Timeline riichiDeclaration();
 

@@ -7,14 +7,12 @@
 namespace rumika::timelines {
 namespace {
 
-constexpr int handBack = 900;
-
 /// The black bars of a wide screen.
 void addLetterbox(Timeline& t) {
   constexpr float height = 30;
   for (const float side : {-1.0F, 1.0F}) {
     const Layer& bar = t.group()
-                           .during(2, handBack - 1)
+                           .during(2, yakumanHandBack - 1)
                            .at(0, side < 0 ? height : gameArea.height - height)
                            .scaled(1, side)
                            .with(slideIn(2, {0, side * height}));
@@ -28,9 +26,9 @@ void addLetterbox(Timeline& t) {
 // The soundtrack in content/audio/voice/accompaniments.txt is timed to these cuts.
 Timeline yakumanCutin() {
   using namespace yakumanShots;
-  Timeline t(handBack + 14);
-  t.fill(gameArea, palette::ink).during(2, handBack - 1).opaque();
-  int cut = 2;
+  Timeline t(yakumanHandBack + 14);
+  t.fill(gameArea, palette::ink).during(2, yakumanHandBack - 1).opaque();
+  int cut = yakumanFirstShot;
   for (const auto film : {order, cooking, resolve, rooftops, moonLeap, serving, finale}) {
     Timeline shot = film();
     const int next = cut + shot.length();
@@ -40,9 +38,9 @@ Timeline yakumanCutin() {
   addLetterbox(t);
   t.fill(gameArea, palette::paper).during(2, 10).with(fadeOut(2));
   t.fill(gameArea, palette::paper)
-      .from(handBack - 12)
-      .with(fadeIn(handBack - 12, 11))
-      .with(fadeOut(handBack, 14));
+      .from(yakumanHandBack - 12)
+      .with(fadeIn(yakumanHandBack - 12, 11))
+      .with(fadeOut(yakumanHandBack, 14));
   return t;
 }
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "content/timelines/battleview/yakuman/cutin.hpp"
 #include "content/timelines/battleview/yakuman/dragon.hpp"
 #include "content/timelines/battleview/yakuman/shots.hpp"
 #include "content/timelines/common/effects.hpp"
@@ -77,7 +78,7 @@ void addIngredients(Timeline& t, const Layer& camera, Point from, Point to) {
 
 Timeline order() {
   constexpr int lands = 20;
-  constexpr int call = 44;
+  constexpr int call = yakumanCall + 1 - yakumanFirstShot;
   Timeline t(132);
   const Layer& camera = t.group()
                             .zoom({{1, 1}, {call - 1, 1.06}, {call + 4, 1, Ease::out}, {t.length(), 1.05}})

@@ -6,7 +6,7 @@
 /// shown, fills the game area and has its origin in the middle.
 namespace rumika::timelines::yakumanShots {
 
-/// The order comes in, and she calls it on frame 44.
+/// The order comes in, and she calls it.
 Timeline order();
 Timeline cooking();
 Timeline resolve();
