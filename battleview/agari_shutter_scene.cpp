@@ -43,6 +43,7 @@ int indicatorFrame(const RulesEngine& hand) {
 AgariShutterScene::AgariShutterScene(Clip& parent) : GameClip(parent, "shutterensyutu") {
   stopOn({1, winLength});
   soundOn(winSlam, SoundCue::shutter);
+  // A rule of the game: the hand is scored here, before the doors let its light through.
   on(winScored, [this] { score(); });
   soundOn(winSuspense, SoundCue::chime);
   on(winTitleLands, [this] { root().soundplayerfunction(cuesOf(root().agarisyougou).sound); });

@@ -1,6 +1,10 @@
 #include "battleview/enemy_discard_panel.hpp"
 
+#include "content/timelines/battleview/discards.hpp"
+
 namespace rumika {
+
+using namespace timelines;
 namespace {
 
 DiscardLook lookOf(TileCode discard) {
@@ -14,8 +18,8 @@ EnemyDiscardPanel::EnemyDiscardPanel(Clip& parent) : GameClip(parent, "sutepais"
   stopOn({"normal", "none"});
   on("normal", [this] { drawFrom(0); });
   on("SUTE", [this] { drawFrom(1); });
-  soundOn(19, SoundCue::clack);
-  on(24, [this] { stopAt("normal"); });
+  soundOn(discardLanded, SoundCue::clack);
+  on(discardSettled, [this] { stopAt("normal"); });
 }
 
 void EnemyDiscardPanel::drawFrom(int firstEntry) {

@@ -21,7 +21,7 @@ SyougouLoopAnime::SyougouLoopAnime(Clip& parent, std::string_view name) : GameCl
   on(1, [this] {
     if (root().agarisyougou == WinTitle::plain) stop();
   });
-  on(31, [this] { playFrom(2); });
+  on(lastFrame(), [this] { playFrom(2); });
 }
 
 }  // namespace rumika

@@ -28,6 +28,7 @@ LastTumoIntroAnime::LastTumoIntroAnime(Clip& scene) : GameClip(scene, "intro") {
 
 LastTumoScene::LastTumoScene(Clip& parent) : GameClip(parent, "lasttumodis") {
   stopOn({1, "s2", lastDrawBoardFrame});
+  // A rule of the game: a charge of the hint skill is spent as the board opens.
   on(lastDrawBoardFrame, [this] { openBoard(); });
 }
 

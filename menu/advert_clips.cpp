@@ -33,8 +33,8 @@ void WebBannerTimerAnime::showStrip() {
 }
 
 RewardAdPreloadAnime::RewardAdPreloadAnime(Clip& parent) : GameClip(parent, "preload") {
-  stopOn({151});
-  on(151, [this] { root().videoadprefunc(); });
+  stopOn({lastFrame()});
+  on(lastFrame(), [this] { root().videoadprefunc(); });
 }
 
 }  // namespace rumika

@@ -17,6 +17,7 @@ GachaCapsuleAnime::GachaCapsuleAnime(Clip& parent, Button& exit) : GameClip(pare
     root().bgmplayerfunction(BgmCue::silence);
     root().soundplayerfunction(SoundCue::whoosh);
   });
+  // A rule of the game: the prize is drawn, and the capsule leaves its slot, as it cracks.
   on(gachaCracks, [this] { crack(); });
   on(gachaPrizeShows, [this] { showPrize(); });
   on(gachaOpened, [&exit] { exit.turnOn(); });

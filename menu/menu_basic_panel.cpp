@@ -5,7 +5,7 @@
 namespace rumika {
 
 MenuChimeAnime::MenuChimeAnime(Clip& parent) : GameClip(parent, "makianime") {
-  stopOn({21, 51});
+  stopOn({timelines::scrollWinding - 1, lastFrame()});
   soundOn("makitori", SoundCue::chime);
 }
 

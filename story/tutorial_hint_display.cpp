@@ -10,11 +10,6 @@ using timelines::Gesture;
 
 namespace {
 
-constexpr int pastFarewell = 38;
-constexpr int giftPage = 46;
-/// Each follows a lesson's last page, and is never seen.
-constexpr int closingFrames[]{7, 12, 18, 22, 24, 26, 33, pastFarewell};
-
 struct Pick {
   TutorialStep step;
   Gesture gesture;
@@ -85,9 +80,10 @@ TutorialHintDisplay::TutorialHintDisplay(Clip& parent) : GameClip(parent, "tutor
   }
   wire(timelines::reminderPage, endbtn, [this] { stopAt(1); });
 
-  on(pastFarewell, [this] { root().gamechudanfunc(); });
-  on(giftPage, [this] { fillGauge(); });
-  for (const int frame : closingFrames) on(frame, [this] { stopAt(1); });
+  on(timelines::closingPages.back(), [this] { root().gamechudanfunc(); });
+  // A rule of the tutorial: this page fills the heroine's skill gauge.
+  on(timelines::giftPage, [this] { fillGauge(); });
+  for (const int frame : timelines::closingPages) on(frame, [this] { stopAt(1); });
 }
 
 // All act on release and on nothing else, so one tap turns one page.

@@ -11,8 +11,6 @@ namespace rumika::timelines {
 namespace {
 
 constexpr int thrown = 2;
-constexpr int landed = 19;
-constexpr int settled = 24;
 constexpr int putAway = 25;
 constexpr float newestScale = 0.68F;
 constexpr float olderScale = 0.6F;
@@ -37,8 +35,8 @@ Timeline slot() {
 /// Makes room for the new tile.
 Motion moveUp(int slot) {
   return [=](Layer& layer) {
-    layer.shift({{thrown + 4, {}}, {landed - 3, slotPlace(slot + 1) - slotPlace(slot), Ease::inOut}})
-        .zoom({{thrown + 4, 1}, {landed - 3, slotScale(slot + 1) / slotScale(slot)}});
+    layer.shift({{thrown + 4, {}}, {discardLanded - 3, slotPlace(slot + 1) - slotPlace(slot), Ease::inOut}})
+        .zoom({{thrown + 4, 1}, {discardLanded - 3, slotScale(slot + 1) / slotScale(slot)}});
   };
 }
 
@@ -47,14 +45,14 @@ void toss(Layer& layer) {
   const Point hand = layout::opponentFeet + Point{-70, -120} - slotPlace(3);
   const float across = slotPlace(0).x - slotPlace(3).x;
   const float size = newestScale / olderScale;
-  layer.shiftX({{1, 0}, {thrown, hand.x}, {landed, across}})
-      .shiftY({{1, 0}, {thrown, hand.y}, {landed - 5, -16, Ease::out}, {landed, 0, Ease::in}})
-      .turn({{1, 0}, {thrown, 300}, {landed - 2, 0, Ease::out}})
+  layer.shiftX({{1, 0}, {thrown, hand.x}, {discardLanded, across}})
+      .shiftY({{1, 0}, {thrown, hand.y}, {discardLanded - 5, -16, Ease::out}, {discardLanded, 0, Ease::in}})
+      .turn({{1, 0}, {thrown, 300}, {discardLanded - 2, 0, Ease::out}})
       .zoom({{1, 1},
              {thrown, 0.4},
-             {landed - 6, 1.7, Ease::out},
-             {landed, size * 0.92F, Ease::in},
-             {settled, size, Ease::out}});
+             {discardLanded - 6, 1.7, Ease::out},
+             {discardLanded, size * 0.92F, Ease::in},
+             {discardSettled, size, Ease::out}});
 }
 
 }  // namespace
@@ -72,7 +70,10 @@ Timeline discardPanel() {
         .scaled(slotScale(index))
         .with(index < 3 ? moveUp(index) : Motion(toss));
   }
-  addShockWave(t, landed, 2, settled - landed).during(landed, settled).at(slotPlace(0)).scaled(0.45F);
+  addShockWave(t, discardLanded, 2, discardSettled - discardLanded)
+      .during(discardLanded, discardSettled)
+      .at(slotPlace(0))
+      .scaled(0.45F);
   return t;
 }
 

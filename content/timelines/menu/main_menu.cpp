@@ -8,7 +8,6 @@ namespace rumika::timelines {
 namespace {
 
 /// The scroll's frame on which it starts to wind up.
-constexpr int winding = 22;
 constexpr float rodY = 16;
 constexpr float paperLength = 548;
 
@@ -27,9 +26,9 @@ Layer& addAboveRod(Timeline& t, Keyframes drop, Clock clock, int first, int last
 Timeline scroll() {
   constexpr float middle = gameArea.centre().x;
   Timeline t(51);
-  t.label("makitori", winding);
+  t.label("makitori", scrollWinding);
   Keyframes drop = unrolling();
-  drop.insert(drop.end(), {{winding, 0}, {37, 24 - paperLength, Ease::inOut}});
+  drop.insert(drop.end(), {{scrollWinding, 0}, {37, 24 - paperLength, Ease::inOut}});
   const Motion hoisted = slideOut(35, {0, -170}, 7);
 
   const Layer& unrolled = addAboveRod(t, drop, Clock::frame, 1, 36);
@@ -81,7 +80,7 @@ Timeline mainMenu() {
       .with(fadeOut(backBegins + 6, 12));
   // A tick into the way back the scroll is started over, so a twin takes its place and finishes the winding.
   t.clip("makianime", scroll()).in(hung).hiddenDuring(backBegins + 1, backEnds);
-  t.clip(scroll().startOn(winding + 1)).from(backBegins + 1);
+  t.clip(scroll().startOn(scrollWinding + 1)).from(backBegins + 1);
   addPage(t, "freeBattlePage", freeBattlePage(), MenuPage::freeBattle);
   addPage(t, "chapterSelectPage", chapterSelectPage(), MenuPage::chapterSelect);
   addPage(t, "chapterPage", chapterPage(), MenuPage::firstChapter, MenuPage::lastChapter);

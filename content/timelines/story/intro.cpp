@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view studio = "VERIVUVADARU";
 constexpr int dollLands = 72;
-constexpr int gale = 177;
 constexpr int lastShown = 274;
 constexpr Point dollFeet{480, 292};
 
@@ -21,7 +20,7 @@ void addLetter(Timeline& t, const Layer& scene, int place) {
   const float fromMiddle = place - (studio.size() - 1) / 2.0F;
   const int drops = 2 + place * 3;
   const int flips = dollLands + static_cast<int>(std::abs(fromMiddle) * 4);
-  const int leaves = gale + 18 + place * 3;
+  const int leaves = introGale + 18 + place * 3;
   const Layer& tile =
       t.group()
           .in(scene)
@@ -30,7 +29,7 @@ void addLetter(Timeline& t, const Layer& scene, int place) {
           .shiftY({{flips, 0}, {flips + 8, -34, Ease::out}, {flips + 16, 0, Ease::in}})
           .stretchY({{flips, 1}, {flips + 7, 0.05}, {flips + 14, 1}})
           .shiftY({{124 + place * 2, 0}, {132 + place * 2, -10, Ease::out}, {140 + place * 2, 0, Ease::in}})
-          .with(shake(gale, 4, leaves - gale))
+          .with(shake(introGale, 4, leaves - introGale))
           .shiftX({{leaves, 0}, {leaves + 40, 1000, Ease::in}})
           .shiftY({{leaves, 0}, {leaves + 40, -180 - place * 67 % 220, Ease::out}})
           .turn({{leaves, 0}, {leaves + 40, 380 + place * 131 % 300, Ease::in}});
@@ -55,9 +54,9 @@ void addDoll(Timeline& t, const Layer& scene) {
                  {wakes + 14, -12, Ease::inOut},
                  {wakes + 34, 9, Ease::inOut},
                  {wakes + 54, -5, Ease::inOut},
-                 {gale, 0, Ease::inOut},
-                 {gale + 16, 26, Ease::out},
-                 {gale + 32, -14, Ease::inOut},
+                 {introGale, 0, Ease::inOut},
+                 {introGale + 16, 26, Ease::out},
+                 {introGale + 32, -14, Ease::inOut},
                  {leaves, 34, Ease::inOut},
                  {leaves + 28, 500, Ease::in}})
           .with(slideOut(leaves, {760, -190}, 28));
@@ -68,7 +67,7 @@ void addDoll(Timeline& t, const Layer& scene) {
       .at(0, -102)
       .during(wakes, 149)
       .from(156)
-      .zoom({{gale, 1}, {gale + 8, 1.2, Ease::back}});
+      .zoom({{introGale, 1}, {introGale + 8, 1.2, Ease::back}});
   for (const Point offset : {Point{-120, -130}, Point{112, -160}, Point{150, -70}, Point{-165, -52}}) {
     const int shines = wakes + static_cast<int>(std::abs(offset.x)) - 112;
     t.picture("intro/studio/twinkle")
@@ -87,7 +86,7 @@ void addSea(Timeline& t, const Layer& shown) {
     const Layer& swell = t.group()
                              .in(shown)
                              .at(row % 2 * crest / 2 - crest, 512 + 22 * row)
-                             .shiftX({{1, 0}, {gale, way * 14}, {lastShown, way * 38, Ease::in}})
+                             .shiftX({{1, 0}, {introGale, way * 14}, {lastShown, way * 38, Ease::in}})
                              .sway(Channel::y, -3, 3, 110, 25 * row)
                              .with(slideOut(lastShown - 30, {0, 120}, 30));
     for (int column = 0; column < 15; ++column) t.picture("intro/waves").in(swell).at(crest * column, 0);
@@ -96,7 +95,7 @@ void addSea(Timeline& t, const Layer& shown) {
 
 void addGusts(Timeline& t, const Layer& scene) {
   for (int i = 0; i < 14; ++i) {
-    const int blows = gale - 6 + i * 5;
+    const int blows = introGale - 6 + i * 5;
     t.picture("intro/studio/gust")
         .in(scene)
         .during(blows, blows + 34)
@@ -119,7 +118,7 @@ Timeline intro() {
       .at(480, 270)
       .scaled(13, 8)
       .tinted(palette::sky)
-      .fade({{1, 0}, {dollLands, 0.18}, {dollLands + 8, 0.5}, {gale, 0.36}, {lastShown, 0, Ease::in}});
+      .fade({{1, 0}, {dollLands, 0.18}, {dollLands + 8, 0.5}, {introGale, 0.36}, {lastShown, 0, Ease::in}});
 
   addSea(t, shown);
 
@@ -131,7 +130,7 @@ Timeline intro() {
       .at(484, 416)
       .with(fadeIn(112, 18))
       .with(slideIn(112, {0, 16}, 18))
-      .with(slideOut(gale + 26, {700, -40}, 30));
+      .with(slideOut(introGale + 26, {700, -40}, 30));
   addGusts(t, scene);
 
   t.clip("skipbtn", skipControl()).in(shown);

@@ -4,6 +4,9 @@
 
 namespace rumika::timelines {
 
+/// The gale rises.
+inline constexpr int introGale = 177;
+
 /// For the `StartupIntro`: the studio's name in tiles, which a gale carries off. Its last frame is empty.
 Timeline intro();
 

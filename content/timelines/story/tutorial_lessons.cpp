@@ -1,6 +1,7 @@
 #include "content/text/tutorial.hpp"
 #include "content/timelines/battle_layout.hpp"
 #include "content/timelines/common/names.hpp"
+#include "content/timelines/story/tutorial_overlay.hpp"
 #include "content/timelines/story/tutorial_page.hpp"
 
 namespace rumika::timelines {
@@ -169,7 +170,7 @@ Pages specialMoves() {
       {44, wide, "gauge", say::costs, {ownGauge}, {lamps(1), specialMove(3), lamps(4), discardMove}},
       {45, wide, "special", say::uses, {},
        {picture("common/capsules/1", 80), arrow(), specialMove(0), specialMove(2), specialMove(9)}},
-      {46, wide, "gauge", say::gift, {ownGauge}, {picture(dummy, 84), arrow(), gauge(0, 1), lamps(4)}},
+      {giftPage, wide, "gauge", say::gift, {ownGauge}, {picture(dummy, 84), arrow(), gauge(0, 1), lamps(4)}},
       {47, wide, "special", say::openMoves, {moveButton}, {lamps(4), arrow(), discardMove}, Asks::playing},
       {48, underMove, "special", say::takeMove, {moveSlot}, {discardMove, arrow(), tiles({21}).bad()}, Asks::playing},
 
