@@ -52,7 +52,7 @@ void YakuListDisplay::Row::fill(Yaku yaku, int han) {
 }
 
 YakuListDisplay::YakuListDisplay(Clip& parent) : GameClip(parent, "yakuList") {
-  // A rule of the game: a win without yaku becomes the penalty here, as the list enters.
+  // A rule of the game: whether the win is a penalty is decided here, as the list enters.
   on(1, [this] {
     for (Row& row : yakudis) row.stopAt(Row::Look::empty);
     const int rows = listYaku();
