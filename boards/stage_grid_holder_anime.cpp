@@ -1,13 +1,15 @@
 #include "boards/stage_grid_holder_anime.hpp"
 
+#include "content/timelines/boards/stage.hpp"
+
 namespace rumika {
 
 namespace {
 
+using timelines::holderAside;
+using timelines::holderDrawnBack;
+
 constexpr int forward = 1;
-constexpr int drawnBack = 10;
-constexpr int leaving = 26;
-constexpr int aside = 31;
 
 struct Hint {
   TutorialStep step;
@@ -20,7 +22,7 @@ constexpr Hint tutorialHints[] = {
 }  // namespace
 
 StageGridHolderAnime::StageGridHolderAnime(Clip& parent) : GameClip(parent, "ps") {
-  stopOn({forward, drawnBack, "s2", aside, "none"});
+  stopOn({forward, holderDrawnBack, "s2", holderAside, "none"});
   on("p1", [this] { pais.cancelbtn.plaque.stopAt(1); });
   on("p2", [this] { pais.cancelbtn.plaque.stopAt(2); });
   on("s2", [this] {
@@ -28,7 +30,7 @@ StageGridHolderAnime::StageGridHolderAnime(Clip& parent) : GameClip(parent, "ps"
     pais.cancelbtn.reminder.reset();
     pais.guide.reset();
   });
-  on(24, [this] {
+  on(timelines::holderReturned, [this] {
     root().doraacthanteifunc();
     showTutorialHint();
     stopAt(forward);
@@ -36,15 +38,15 @@ StageGridHolderAnime::StageGridHolderAnime(Clip& parent) : GameClip(parent, "ps"
 }
 
 void StageGridHolderAnime::toggle() {
-  if (isAt(forward) || isAt(drawnBack)) {
+  if (isAt(forward) || isAt(holderDrawnBack)) {
     playFrom("p3");
-  } else if (isAt(aside)) {
+  } else if (isAt(holderAside)) {
     playFrom("p2");
   }
 }
 
 bool StageGridHolderAnime::isPutAside() const {
-  return currentFrame() >= leaving && currentFrame() <= aside;
+  return currentFrame() >= timeline().frameOf("p3") && currentFrame() <= holderAside;
 }
 
 void StageGridHolderAnime::showTutorialHint() {

@@ -173,29 +173,37 @@ Timeline stageHolder() {
   constexpr float back = layout::restingStageScale;
   constexpr Colour resting{0.8F, 0.8F, 0.84F};
   constexpr Point hinge{layout::stage.centre().x, layout::stage.y};
-  Timeline t(32);
-  t.label("p1", 2).label("p2", 11).label("s2", 25).label("p3", 26).label("none", 32).startOn(25);
+  constexpr int drawnBack = holderDrawnBack;
+  constexpr int returned = holderReturned;
+  constexpr int aside = holderAside;
+  Timeline t(aside + 1);
+  t.label("p1", 2).label("p2", drawnBack + 1).label("s2", returned + 1).label("p3", returned + 2);
+  t.label("none", aside + 1).startOn(returned + 1);
 
-  const Layer& stage =
-      t.group()
-          .hiddenDuring(31, 32)
-          .at(hinge)
-          .zoom({{2, 1}, {10, back, Ease::inOut}, {11, back}, {24, 1, Ease::back}, {25, back}, {26, 1}})
-          .tint({{2, palette::white},
-                 {10, resting},
-                 {18, palette::white},
-                 {24, palette::white},
-                 {25, resting},
-                 {26, palette::white}})
-          .stretchY({{26, 1}, {31, 0, Ease::in}})
-          .stretchY({{1, 0}, {9, 1, Ease::out}}, Clock::entry);
+  const Layer& stage = t.group()
+                           .hiddenDuring(aside, aside + 1)
+                           .at(hinge)
+                           .zoom({{2, 1},
+                                  {drawnBack, back, Ease::inOut},
+                                  {drawnBack + 1, back},
+                                  {returned, 1, Ease::back},
+                                  {returned + 1, back},
+                                  {returned + 2, 1}})
+                           .tint({{2, palette::white},
+                                  {drawnBack, resting},
+                                  {18, palette::white},
+                                  {returned, palette::white},
+                                  {returned + 1, resting},
+                                  {returned + 2, palette::white}})
+                           .stretchY({{returned + 2, 1}, {aside, 0, Ease::in}})
+                           .stretchY({{1, 0}, {9, 1, Ease::out}}, Clock::entry);
   t.clip("pais", grid()).in(stage).at(Point{} - hinge);
   // The stage is gone at once, and its empty rim folds up after it.
-  const Layer& folding = t.group().onFrame(32).at(hinge).scaled(back).tinted(resting).stretchY(
+  const Layer& folding = t.group().onFrame(aside + 1).at(hinge).scaled(back).tinted(resting).stretchY(
       {{1, 1}, {10, 0, Ease::out}}, Clock::entry);
   addFramedPanel(t, "common/panels/jade", {rim.x - hinge.x, rim.y - hinge.y, rim.width, rim.height}, 0.8F)
       .in(folding);
-  t.picture("battle/stage/asideNote").onFrame(31).at(hinge.x, 462).with(fadeIn(1, 10, Clock::entry));
+  t.picture("battle/stage/asideNote").onFrame(aside).at(hinge.x, 462).with(fadeIn(1, 10, Clock::entry));
   return t;
 }
 

@@ -11,6 +11,13 @@ inline constexpr int cellPicked = 9;
 /// round to its last frame but one.
 Timeline stageCell();
 
+// The frames of the stage holder that its behaviour stops or acts on. From "p1" the stage is drawn back to
+// rest on `holderDrawnBack`; from "p2" it comes forward again by `holderReturned`; from "p3" it is put aside,
+// and rests on `holderAside`.
+inline constexpr int holderDrawnBack = 10;
+inline constexpr int holderReturned = 24;
+inline constexpr int holderAside = 31;
+
 /// For a `StageGridHolderAnime`, in screen coordinates.
 Timeline stageHolder();
 
