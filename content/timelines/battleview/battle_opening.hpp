@@ -6,7 +6,7 @@
 
 namespace rumika::timelines {
 
-// The frames of the battle's opening that its behaviour acts on.
+// The moments of the battle's opening, which its behaviour keeps to.
 /// The halves slam together and cover the screen until they part, and the battle is set up beneath them.
 inline constexpr int openingSlam = 9;
 inline constexpr int openingSkippable = 26;

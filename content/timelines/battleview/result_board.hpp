@@ -4,7 +4,7 @@
 
 namespace rumika::timelines {
 
-// The frames of the result board that its behaviour acts on.
+// The moments of the result board, which its behaviour keeps to.
 /// The referee calls the end of the battle.
 inline constexpr int resultCall = 10;
 inline constexpr int resultVerdict = 100;

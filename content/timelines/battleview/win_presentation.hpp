@@ -4,7 +4,7 @@
 
 namespace rumika::timelines {
 
-// The frames of the win presentation that its behaviour acts on.
+// The moments of the win presentation, which its behaviour keeps to.
 /// The doors slam shut.
 inline constexpr int winSlam = 9;
 /// Light leaks through the doors; a hand worth nothing leaves before it.

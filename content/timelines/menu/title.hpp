@@ -4,7 +4,7 @@
 
 namespace rumika::timelines {
 
-// The frames of the title that its behaviour acts on.
+// The moments of the title, which its behaviour keeps to.
 /// Four tiles slam down, one every interval.
 inline constexpr int titleFirstStamp = 4;
 inline constexpr int titleStampInterval = 11;
