@@ -19,7 +19,7 @@ class FuroPanel : public GameClip {
   /// A look holds only the tiles that it shows face up; a called tile is the second.
   struct MeldTiles : Clip {
     using Clip::Clip;
-    Children<MeldTile, 4> kannpai{*this, "kannpai"};
+    Children<MeldTile, 3> kannpai{*this, "kannpai"};
   };
 
   struct MeldSlot : Clip {

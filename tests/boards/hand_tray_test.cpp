@@ -69,7 +69,7 @@ TEST(Melds, APonThatBecomesAKanKeepsItsSlotAndItsGlow) {
   EXPECT_THAT(meldOf(game, 0), ElementsAre(25, 25, 25));
   game.tapWhenReady(game.view.minkannbtn);
   game.tick(5);
-  EXPECT_THAT(meldOf(game, 0, true), ElementsAre(25, 25, 25, 25));
+  EXPECT_THAT(meldOf(game, 0, true), ElementsAre(25, 25));
   EXPECT_EQ(rowOf(game), "----------");
 }
 

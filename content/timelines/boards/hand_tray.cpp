@@ -63,30 +63,35 @@ constexpr int openKan = 3;
 constexpr int pon = 4;
 constexpr int chi = 5;
 
-/// A kan is four tiles wide, and a closed one has its outer tiles face down. The called tile of a pon or a
-/// chi lies on its side.
+/// A closed kan is four tiles wide, with its outer tiles face down; an open kan stands as two piles of two,
+/// each showing its face on top. The called tile of a pon or a chi lies on its side.
 Timeline meldTiles() {
   struct View {
-    int first;
     int last;
-    float xInKan;
+    float xInClosedKan;
+    float xInOpenKan;
     Point inSet;
     float degreesInSet;
   };
-  constexpr View views[] = {{closedKan, chi, -31, {-69, 0}, 0},
-                            {closedKan, chi, 31, {0, 6}, -90},
-                            {openKan, chi, 93, {69, 0}, 0},
-                            {openKan, openKan, -93, {}, 0}};
+  constexpr float pileRise = 16;
+  constexpr View views[] = {
+      {chi, -31, -38, {-69, 0}, 0}, {chi, 31, 38, {0, 6}, -90}, {chi, 0, 0, {69, 0}, 0}};
   Timeline t = Timeline::still(chi);
-  const Layer& meld = t.group().zoom({{openKan, 0.575}, {pon, 0.68}});
+  const Layer& meld = t.group().zoom({{closedKan, 0.575}, {openKan, 0.68}});
   for (const float x : {-93.0F, 93.0F}) t.picture("common/tiles/back").in(meld).onFrame(closedKan).at(x, 0);
+  for (const int index : {1, 0}) {
+    t.picture("common/tiles/blank").in(meld).onFrame(openKan).at(views[index].xInOpenKan, pileRise / 2);
+  }
   // From right to left, so that no tile covers the star of its neighbour.
-  for (const int index : {2, 1, 0, 3}) {
+  for (const int index : {2, 1, 0}) {
     const View& view = views[index];
+    const int first = index < 2 ? closedKan : pon;
     t.clip(numbered("kannpai", index), meldTile())
         .in(meld)
-        .during(view.first, view.last)
-        .shift({{openKan, {view.xInKan, 0}}, {pon, view.inSet}})
+        .during(first, view.last)
+        .shift({{closedKan, {view.xInClosedKan, 0}},
+                {openKan, {view.xInOpenKan, -pileRise / 2}},
+                {pon, view.inSet}})
         .turn({{openKan, 0}, {pon, view.degreesInSet}});
   }
   return t;
