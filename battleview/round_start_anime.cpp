@@ -16,7 +16,8 @@ RoundStartAnime::RoundStartAnime(Clip& parent) : GameClip(parent, "mojiensyutu")
   on(2, [this] {
     playLines("a1");
     root().soundplayerfunction(SoundCue::chime);
-    skbtn.onPress([this] { skip(); });
+    // A skip before the stance passes it by: both fighters keep their pose until the hand calls for another.
+    skbtn.onPress([this] { playFrom("stoppoint"); });
   });
   on(stanceFrame, [this] { root().battleANIMEfunc(AnimStepCode::takeStance); });
   on(60, [this] {
@@ -30,12 +31,6 @@ RoundStartAnime::RoundStartAnime(Clip& parent) : GameClip(parent, "mojiensyutu")
 void RoundStartAnime::playLines(Frame run) {
   BTmoji.Lline.playFrom(run);
   BTmoji.Rline.playFrom(run);
-}
-
-/// However early the skip, the fighters take their stance on the way.
-void RoundStartAnime::skip() {
-  if (currentFrame() < stanceFrame) playFrom(stanceFrame);
-  playFrom("stoppoint");
 }
 
 }  // namespace rumika

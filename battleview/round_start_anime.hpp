@@ -32,7 +32,6 @@ class RoundStartAnime : public GameClip {
 
  private:
   void playLines(Frame run);
-  void skip();
 };
 
 }  // namespace rumika

@@ -88,18 +88,21 @@ TEST(BattleOpening, ASkipOnAnyFrameRunsEachCallbackOnce) {
   }
 }
 
-TEST(RoundBanner, ASkipOnAnyFrameRunsEachCallbackOnce) {
+TEST(RoundBanner, ASkipOnAnyFrameOpensTheHandOnceAndPassesByAStanceNotYetTaken) {
+  constexpr int stance = 31;
   Opening game;
   // On its first frames the banner of a first hand still lies beneath the opening.
   const int uncovered = 2 + game.opening.timeline().length() - 164;
   for (int frame = uncovered; frame < game.banner.timeline().frameOf("stoppoint"); ++frame) {
-    EXPECT_THAT(callbacksAfterSkip(game, game.banner, game.banner.skbtn, frame), ElementsAre(1, 1, 1, 1, 1))
+    EXPECT_THAT(callbacksAfterSkip(game, game.banner, game.banner.skbtn, frame),
+                ElementsAre(1, 1, 1, frame >= stance ? 1 : 0, 1))
         << frame;
+    EXPECT_TRUE(frame >= stance || game.screens.battleview.SDensyutu.SDrua.isAt("normal")) << frame;
     game.again();
   }
 }
 
-TEST(RoundBanner, NamesEachLaterHandAndCanBeSkippedFromItsFirstFrame) {
+TEST(RoundBanner, NamesEachLaterHandAndCanBeSkippedFromItsFirstFrameWithoutAStance) {
   auto game = play::waitingToDraw();
   game.root.tekiHP = 96000;
   game.root.tonnnannba = 1;
@@ -112,8 +115,10 @@ TEST(RoundBanner, NamesEachLaterHandAndCanBeSkippedFromItsFirstFrame) {
     const RoundTitle& name = banner.moji.mj.kyokudis;
     EXPECT_TRUE(name.kazedis.isAt(2) && name.kyokucount.isAt(4));
     EXPECT_EQ(name.honbacount.currentFrame(), frame);
-    EXPECT_TRUE(game.view.SDensyutu.SDrua.isAt("Bstart"));
     EXPECT_EQ(game.tickUntil([&] { return game.view.tumobtn.isOn(); }), 14);
+    // Both still stand as the last hand left them.
+    EXPECT_TRUE(game.view.SDensyutu.SDrua.isAt("Fpose"));
+    EXPECT_TRUE(game.view.SDensyutu.SDteki().isAt("Fpose"));
     play::toDraw(game);
   }
 }

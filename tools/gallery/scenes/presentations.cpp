@@ -38,6 +38,14 @@ GALLERY_SCENE(roundBanner) {
   play::declareRon(game, play::ronFor(WinTitle::plain));
   play::playOnUntil(game, [&] { return game.view.mojiensyutu.isAt(40); });
   gallery.shoot("round-banner-repeat", game);
+  // Skipped before the stance, the next hand opens on the fighters as the last one left them.
+  play::toDraw(game);
+  play::declareRon(game, play::ronFor(WinTitle::plain));
+  play::playOnUntil(game, [&] { return game.view.mojiensyutu.isAt(3); });
+  game.tap(game.view.mojiensyutu.skbtn);
+  game.tickUntil([&] { return game.view.tumobtn.isOn(); });
+  game.tick(10);
+  gallery.shoot("round-banner-skipped", game);
 }
 
 GALLERY_SCENE(winTitles) {
