@@ -27,7 +27,9 @@ PuppetBody::PuppetBody(Clip& parent, std::string_view name, const puppet::Body& 
     on(change.frame, [this, &change] { take(change.parts); });
   }
   for (const puppet::Segment& segment : design.segments) {
-    if (!segment.loop.empty()) on(segment.last, [this, &segment] { playFrom(segment.loop); });
+    if (segment.loop.empty()) continue;
+    on(segment.last,
+       [this, &segment] { segment.holdsOnLoop ? stopAt(segment.loop) : playFrom(segment.loop); });
   }
 }
 

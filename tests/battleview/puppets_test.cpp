@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "tools/play/battle_steps.hpp"
 #include "tools/play/story_steps.hpp"
@@ -117,6 +118,40 @@ TEST(Puppets, AWinIsAnnouncedAndStruckOnItsFrames) {
   EXPECT_TRUE(heroine(game).SDrua.Rarm.shows("Vsign"));
 }
 
+/// What a pose without a body segment must leave as it was.
+std::vector<int> stanceOf(const SD_rua& model) {
+  const RuaBodyAnime& body = model.SDrua;
+  return {body.currentFrame(),
+          body.isPlaying(),
+          body.drawing.currentFrame(),
+          body.mayu.currentFrame(),
+          body.frontparts.currentFrame(),
+          body.Larm.currentFrame(),
+          body.Rarm.currentFrame(),
+          body.Lfoot.currentFrame(),
+          body.Rfoot.currentFrame()};
+}
+
+TEST(Puppets, TheReadyStanceHoldsThroughTheAnnouncementOfABlowOrAStalemate) {
+  for (const auto& [pose, discard, luck] :
+       {std::tuple{"kougeki1", "5s", Luck::hit}, {"koutyaku", "1z", Luck::miss}}) {
+    SCOPED_TRACE(pose);
+    auto game = waitingToDraw();
+    becomeReady(game, discard);
+    std::vector<int> before;
+    playOnUntil(
+        game,
+        [&] {
+          if (heroine(game).isAt(pose)) return true;
+          before = stanceOf(heroine(game));
+          return false;
+        },
+        luck);
+    EXPECT_TRUE(heroine(game).SDrua.isAt("lp2"));
+    EXPECT_EQ(stanceOf(heroine(game)), before);
+  }
+}
+
 TEST(Puppets, EachOpponentPunishesAHandThatIsNotReady) {
   for (const OpponentId id : attackers) {
     SCOPED_TRACE(numberOf(id));
@@ -125,13 +160,15 @@ TEST(Puppets, EachOpponentPunishesAHandThatIsNotReady) {
 
     EXPECT_THAT(Stopwatch(game, opponent(game), "noten").noteSound("caption", SoundCue::caption).run(),
                 ElementsAre(Pair("caption", 1), Pair("end", 59)));
-    EXPECT_THAT(Stopwatch(game, opponent(game), "kougeki")
-                    .noteBlows()
-                    .noteChange("damage", game.root.ruaHP)
-                    .note("flash", [&] { return heroine(game).attackeff.isPlaying(); })
-                    .run(),
-                ElementsAre(Pair("blow 1", 9), Pair("blow 2", 11), Pair("blow 3", 13), Pair("damage", 9),
-                            Pair("end", 34), Pair("flash", 9)));
+    EXPECT_THAT(
+        Stopwatch(game, opponent(game), "kougeki")
+            .noteBlows()
+            .noteChange("damage", game.root.ruaHP)
+            .note("flash", [&] { return heroine(game).attackeff.isPlaying(); })
+            .note("idle", [&] { return heroine(game).isAt("kurau") && heroine(game).SDrua.isAt("ud"); })
+            .run(),
+        ElementsAre(Pair("blow 1", 9), Pair("blow 2", 11), Pair("blow 3", 13), Pair("damage", 9),
+                    Pair("end", 34), Pair("flash", 9), Pair("idle", 9)));
   }
 }
 
@@ -141,6 +178,7 @@ TEST(Puppets, AGuardedBlowRaisesTheShieldAndStillEndsTheHand) {
   pick(game, "5m");
 
   Stopwatch watch(game, heroine(game), "guard");
+  EXPECT_TRUE(heroine(game).SDrua.isAt("ud"));
   EXPECT_TRUE(heroine(game).SDrua.frontparts.isAt("guard"));
   EXPECT_FALSE(heroine(game).attackeff.isVisible());
   const DigitDisplay& damage = game.view.SDensyutu.ruadamagedis.ruadamagecountdis;

@@ -100,6 +100,8 @@ struct Segment {
   /// Where it goes on from its last frame; without a label it holds there.
   Label loop;
   Dressing behind;
+  /// It stops on `loop` instead of playing on from it.
+  bool holdsOnLoop = false;
 };
 
 struct InnerLabel {

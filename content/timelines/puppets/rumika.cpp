@@ -48,7 +48,7 @@ std::vector<Segment> segments() {
       {.tick = 16, .ease = out, .y = -44, .lean = -7, .squash = 1.07F},
       {.tick = 25, .ease = in},
       {.tick = 29, .ease = out, .crouch = 15, .squash = 0.92F},
-      {.tick = 42, .ease = back, .crouch = 7}}, {}, aura(palette::gold)},
+      {.tick = 42, .ease = back, .crouch = 7}}, "lp2", aura(palette::gold), true},
     {"Vsign", 218, 354, {
       {.crouch = 6},
       {.tick = 14, .lean = -5, .squash = 1.04F},
@@ -83,17 +83,6 @@ std::vector<Segment> segments() {
       {.tick = 38, .ease = bounce, .lean = 3, .stoop = 0.5F, .crouch = 12, .squash = 0.95F},
       {.tick = 58, .lean = 4, .stoop = 0.7F, .crouch = 14, .squash = 0.95F},
       {.tick = 78, .lean = 2, .stoop = 0.4F, .crouch = 10}}},
-    // These two are the idle with a recoil before it.
-    {"recoil", 541, 572, {
-      {.x = -8, .lean = 10, .squash = 0.86F},
-      {.tick = 5, .ease = out, .x = -18, .y = -34, .spin = -10, .lean = -8},
-      {.tick = 12, .ease = in, .x = -24, .spin = -5, .lean = -6, .crouch = 6},
-      {.tick = 31}}, "ud", dust(13)},
-    {"brace", 573, 604, {
-      {.lean = 6, .crouch = 6},
-      {.tick = 6, .ease = out, .x = -26, .lean = 10, .crouch = 11},
-      {.tick = 16, .x = -24, .lean = 8, .crouch = 9},
-      {.tick = 31}}, "ud", dust(2)},
   };
 }
 
@@ -123,11 +112,11 @@ std::vector<Pose> poses() {
     {"Bstart",   "kamae",   {{"cross", "fierce", "he", "none"}, "level", "none", {"gu", "sashi"}, easy}},
     {"kibari",   "pup",     straining},
     {"tempai",   "tempai",  straining},
-    {"kougeki1", {},        {{"cross", "fierce", "wao"}, {}, {}, {"gu", "sashi"}, bow}},
+    {"kougeki1"},
     {"kougeki2", bodiless},
-    {"guard",    "brace",   {{"cross", "fierce", "o", "none"}, "kibari", "guard", {"gu", "thrust"}, bow, second}},
-    {"kurau",    "recoil",  {{"naki", "hurt", "henahena", "none"}, "yarare", "dizzy", {"flail", "flail"}, {"apart", "lift"}, second}},
-    {"koutyaku", "ud",      {{"calm", "dayoon", "jito1", "none"}, "kibari", "ase", {"droop", "droop"}, easy}},
+    {"guard",    "ud",      {{"cross", "fierce", "o", "none"}, "kibari", "guard", {"gu", "thrust"}, bow, second}},
+    {"kurau",    "ud",      {{"naki", "hurt", "henahena", "none"}, "yarare", "dizzy", {"flail", "flail"}, {"apart", "lift"}, second}},
+    {"koutyaku"},
     {"chombo",   "gennari"},
     {"Vsign",    "Vsign",   straining},
     {"make",     "make",    {{"naki", "hurt", "koro", "none"}, "yarare", "none", {"flail", "flail"}, easy}},
@@ -176,7 +165,8 @@ Body attackBody() {
 }  // namespace
 
 const Design& rumikaDesign() {
-  static const Design design{"SDrua", rig(), {segments(), changes(), {{"lp3", 300}, {"lp4", 390}}}, poses()};
+  static const Design design{
+      "SDrua", rig(), {segments(), changes(), {{"lp2", 196}, {"lp3", 300}, {"lp4", 390}}}, poses()};
   return design;
 }
 
