@@ -10,7 +10,8 @@ const puppet::Design& designOf(OpponentId opponent) {
 }  // namespace
 
 OpponentBodyAnime::OpponentBodyAnime(Clip& model, OpponentId opponent)
-    : PuppetBody(model, designOf(opponent).bodyName, designOf(opponent).body, Speaker::opponent) {
+    : PuppetBody(model, designOf(opponent).bodyName, designOf(opponent).body,
+                 designOf(opponent).rig.mouthRest) {
   if (opponent == OpponentId::bokujin) return;  // A training dummy never hits back.
 
   on(180, [this] { root().battleANIMEfunc(AnimStepCode::opponentBlowLands); });
@@ -33,7 +34,7 @@ OpponentModel::OpponentModel(Clip& parent, std::string_view name, OpponentId opp
   if (opponent == OpponentId::ramow) flourish_.emplace(*this, "shrinkCaption", 36, SoundCue::caption);
   for (const puppet::Pose& pose : designOf(opponent).poses) {
     const bool standIn = pose.segment == puppet::bodiless && pose.label != "none";
-    if (standIn) mouths.emplace_back(*this, "kuchi", Speaker::opponent);
+    if (standIn) mouths.emplace_back(*this, "kuchi", designOf(opponent).rig.mouthRest);
   }
 }
 

@@ -2,10 +2,10 @@
 
 namespace rumika {
 
-TextWaitAnime::TextWaitAnime(Clip& parent, std::string_view name, Speaker owner) : GameClip(parent, name) {
+TextWaitAnime::TextWaitAnime(Clip& parent, std::string_view name, int rest) : GameClip(parent, name) {
   for (int first = 1; first < lastFrame(); first += puppet::syllableFrames) {
-    on(first + puppet::syllableFrames / 2 - 1, [this, owner] {
-      if (root().textwaitflag || root().textcolor1 != numberOf(owner)) stop();
+    on(first + rest - 1, [this] {
+      if (root().textwaitflag) stop();
     });
     on(first + puppet::syllableFrames - 1, [this, first] { playFrom(first); });
   }
@@ -21,8 +21,8 @@ bool LimbAnime::shows(puppet::Label label) const {
   return frames >= 0 && frames < puppet::limbLabelFrames;
 }
 
-PuppetBody::PuppetBody(Clip& parent, std::string_view name, const puppet::Body& design, Speaker owner)
-    : GameClip(parent, name), kuchi(atama, "kuchi", owner) {
+PuppetBody::PuppetBody(Clip& parent, std::string_view name, const puppet::Body& design, int mouthRest)
+    : GameClip(parent, name), kuchi(atama, "kuchi", mouthRest) {
   for (const puppet::Change& change : design.changes) {
     on(change.frame, [this, &change] { take(change.parts); });
   }

@@ -5,13 +5,11 @@
 
 namespace rumika {
 
-using texts::Speaker;
-
-/// A mouth. Played from a label, it moves for as long as a line of its owner's is being typed; then it
-/// rests until it is played again.
+/// A mouth. Played from a label, it moves for as long as a line is being typed, whoever speaks it; then it
+/// rests on frame `rest` of a syllable until it is played again.
 class TextWaitAnime : public GameClip {
  public:
-  TextWaitAnime(Clip& parent, std::string_view name, Speaker owner);
+  TextWaitAnime(Clip& parent, std::string_view name, int rest);
 };
 
 /// An arm or a leg.
@@ -28,7 +26,7 @@ class LimbAnime : public Clip {
 /// The body of a jointed figure. It loops its segments and changes its parts as its design says.
 class PuppetBody : public GameClip {
  public:
-  PuppetBody(Clip& parent, std::string_view name, const puppet::Body& design, Speaker owner);
+  PuppetBody(Clip& parent, std::string_view name, const puppet::Body& design, int mouthRest);
 
   /// Plays each part that has a label from it.
   void take(const puppet::Parts& parts);

@@ -3,7 +3,7 @@
 namespace rumika {
 
 RuaBodyAnime::RuaBodyAnime(Clip& model)
-    : PuppetBody(model, "SDrua", puppet::rumikaDesign().body, Speaker::heroine) {
+    : PuppetBody(model, "SDrua", puppet::rumikaDesign().body, puppet::rumikaDesign().rig.mouthRest) {
   endOn(112, AnimEndCode::stance);
   soundOn(113, SoundCue::powerUp);
   endOn(147, AnimEndCode::powerUp);
@@ -15,7 +15,7 @@ RuaBodyAnime::RuaBodyAnime(Clip& model)
 }
 
 RuaAttackAnime::RuaAttackAnime(Clip& model, Clip& hitEffect)
-    : PuppetBody(model, "attackBody", puppet::rumikaAttack(), Speaker::heroine) {
+    : PuppetBody(model, "attackBody", puppet::rumikaAttack(), puppet::rumikaDesign().rig.mouthRest) {
   blowsFrom(11);
   on(11, [this, &hitEffect] {
     hitEffect.playFrom(2);

@@ -224,24 +224,30 @@ TEST(Puppets, TheCookSettlesAfterEdgingInUnlessTheStoryHasMovedOn) {
   }
 }
 
-TEST(Puppets, OnlyTheSpeakersMouthMovesAndOnlyWhileTheLineIsTyped) {
+TEST(Puppets, EveryMouthMovesWhileALineIsTypedAndThenRestsOnItsOwnFrame) {
   Table game(storyCleared());
   StoryScene& scene = openScene(game, 1);
-  std::set<int> speakers;
-  for (int line = 0; line < 4; ++line) {
+  const TextWaitAnime& hers = scene.SDrua.SDrua.kuchi;
+  const TextWaitAnime& his = scene.SDteki.body.kuchi;
+  const std::pair<const TextWaitAnime&, int> rests[] = {{hers, puppet::rumikaDesign().rig.mouthRest},
+                                                        {his, puppet::yumchaDesign().rig.mouthRest}};
+  int listenerTalked = 0;
+  for (int line = 0; line < 6; ++line) {
     game.tapWhenReady(scene.NEXTbtn);
     game.tick(2 * puppet::syllableFrames);
     ASSERT_FALSE(game.root.textwaitflag);
-    const bool hers = game.root.textcolor1 == numberOf(Speaker::heroine);
-    speakers.insert(game.root.textcolor1);
-    EXPECT_EQ(scene.SDrua.SDrua.kuchi.isPlaying(), hers) << line;
-    EXPECT_EQ(scene.SDteki.body.kuchi.isPlaying(), !hers) << line;
+    const bool herLine = game.root.textcolor1 == numberOf(texts::Speaker::heroine);
+    EXPECT_TRUE((herLine ? hers : his).isPlaying()) << line;
+    listenerTalked += (herLine ? his : hers).isPlaying();
 
     game.tickUntil([&] { return game.root.textwaitflag; });
     game.tick(puppet::syllableFrames);
-    EXPECT_FALSE(scene.SDrua.SDrua.kuchi.isPlaying() || scene.SDteki.body.kuchi.isPlaying()) << line;
+    for (const auto& [mouth, rest] : rests) {
+      EXPECT_FALSE(mouth.isPlaying()) << line;
+      EXPECT_EQ((mouth.currentFrame() - 1) % puppet::syllableFrames + 1, rest) << line;
+    }
   }
-  EXPECT_EQ(speakers.size(), 2U);
+  EXPECT_GT(listenerTalked, 0);
 }
 
 TEST(Puppets, AnOpponentWhoHasSatDownToCryStillMouthsTheLine) {

@@ -118,15 +118,16 @@ TEST(Typewriter, ATapOnTheSceneFinishesTheLineAndTheNextTurnsThePage) {
   EXPECT_EQ(game.scene.snaka.maintext2.normal.text(), "");
 }
 
-TEST(Typewriter, OnlyTheSpeakersMouthMovesAndOnlyWhileTheLineIsTyped) {
+TEST(Typewriter, TheListenersMouthMovesTooButOnlyWhileTheLineIsTyped) {
   Story game(1);
   game.next(2);
   game.tick(30);
   EXPECT_TRUE(game.scene.SDteki.body.kuchi.isPlaying());
-  EXPECT_FALSE(game.scene.SDrua.SDrua.kuchi.isPlaying());
+  EXPECT_TRUE(game.scene.SDrua.SDrua.kuchi.isPlaying());
   game.typeOut();
   game.tick(12);
   EXPECT_FALSE(game.scene.SDteki.body.kuchi.isPlaying());
+  EXPECT_FALSE(game.scene.SDrua.SDrua.kuchi.isPlaying());
 }
 
 TEST(StoryScene, StartsAfreshAndSilentWhenOpenedAgainAfterAHurriedReading) {

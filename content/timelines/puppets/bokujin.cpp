@@ -15,7 +15,8 @@ Rig rig() {
           .forearm = 24,
           .hands = false,
           .trails = {{Trail::Anchor::behindHead, {-45, -65}, 30, 1, {"bandEnds"}},
-                     {Trail::Anchor::onHead, {8, -85}, 0, -0.6F, {"sprout"}}}};
+                     {Trail::Anchor::onHead, {8, -85}, 0, -0.6F, {"sprout"}}},
+          .mouthRest = 2};
 }
 
 /// A dummy rocks on its post where others bob.

@@ -69,6 +69,9 @@ struct Rig {
   std::vector<Trail> trails;
   /// Pictures on the head that tell its drawings apart; a fresh figure shows the first.
   std::vector<Label> drawings;
+  /// The frame of a syllable on which the mouth comes to rest once a line is typed out: 2, 3, 4 or 6, so
+  /// that the fighters of a scene fall silent a moment apart.
+  int mouthRest = 6;
 
   std::string picture(std::string_view name, std::string_view sheet = "parts") const {
     return group + '/' + std::string(sheet) + '/' + std::string(name);

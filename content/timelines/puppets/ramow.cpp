@@ -18,7 +18,8 @@ Rig rig() {
           .shin = 29,
           .hover = 6,
           .trails = {{Trail::Anchor::back, {0, -62}, 0, 0.28F, {"cloak"}},
-                     {Trail::Anchor::behindHead, {0, -46}, 0, 0.25F, {"mane"}}}};
+                     {Trail::Anchor::behindHead, {0, -46}, 0, 0.25F, {"mane"}}},
+          .mouthRest = 3};
 }
 
 /// The very small wind sprite that was inside all along, afloat beside its fallen mask.

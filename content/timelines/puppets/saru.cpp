@@ -15,7 +15,8 @@ Rig rig() {
           .thigh = 23,
           .shin = 22,
           .trails = {{Trail::Anchor::back, {-12, -2}, 6, -0.25F, {"tail"}},
-                     {Trail::Anchor::back, {-14, -49}, 48, 1, {"scarfRoot", "scarfTip"}}}};
+                     {Trail::Anchor::back, {-14, -49}, 48, 1, {"scarfRoot", "scarfTip"}}},
+          .mouthRest = 2};
 }
 
 // clang-format off

@@ -14,7 +14,8 @@ Rig rig() {
           .forearm = 23,
           .thigh = 23,
           .shin = 19,
-          .trails = {{Trail::Anchor::onHead, {3, -114}, 0, -0.7F, {"pea"}}}};
+          .trails = {{Trail::Anchor::onHead, {3, -114}, 0, -0.7F, {"pea"}}},
+          .mouthRest = 4};
 }
 
 // clang-format off

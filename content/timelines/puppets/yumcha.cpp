@@ -17,7 +17,8 @@ Rig rig() {
           .fringe = true,
           .trails = {{Trail::Anchor::behindHead, {-59, -52}, 4, 0.55F, {"ringlet"}},
                      {Trail::Anchor::behindHead, {64, -52}, -10, 0.35F, {"ringlet"}},
-                     {Trail::Anchor::onHead, {-2, -99}, -6, -0.18F, {"teapot"}}}};
+                     {Trail::Anchor::onHead, {-2, -99}, -6, -0.18F, {"teapot"}}},
+          .mouthRest = 3};
 }
 
 // clang-format off

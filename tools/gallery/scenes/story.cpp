@@ -34,6 +34,8 @@ GALLERY_SCENE(storyStills) {
   gallery.strip("story-paper-fan", game, 6, 4);
   game.tick(40);
   gallery.shoot("story-typing", game);
+  // Both mouths move while the line is typed, whoever speaks it.
+  gallery.strip("story-talking", game, 6, 2);
   game.tapWhenReady(scene.ALLSKIPbtn);
   game.tick(100);
   gallery.shoot("story-chapter-close", game);
