@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/screens.hpp"  // IWYU pragma: keep
+#include "content/timelines/common/widgets.hpp"
 #include "platform/utf8.hpp"
 #include "tools/play/story_steps.hpp"
 
@@ -87,6 +88,29 @@ TEST_P(EveryScene, IsSkippedToItsEnd) {
   EXPECT_FALSE(game.canTouch(game.scene.ALLSKIPbtn));
   game.tapWhenReady(game.scene.ALLSKIPbtn);
   expectEnding(game, GetParam());
+}
+
+/// Where on the atlas the pictures of a clip are taken from.
+std::vector<std::pair<float, float>> sourcesOf(const Clip& clip) {
+  DrawList quads;
+  drawTree(clip, quads);
+  std::vector<std::pair<float, float>> sources;
+  for (const Quad& quad : quads) sources.emplace_back(quad.corners[0].source.x, quad.corners[0].source.y);
+  return sources;
+}
+
+TEST(StoryScene, CountsTheEpisodesOfAChapterAsOneTwoThreeAndZero) {
+  const Timeline digits = timelines::digit();
+  for (int stage = 5; stage <= 8; ++stage) {
+    Story game(stage);
+    const EpisodeCountDisplay& count = game.scene.episodeCount;
+    Clip digit(digits);
+    const Display shown(digit);
+    digit.stopAt(texts::chapterOf(stage) + 1);
+    EXPECT_EQ(sourcesOf(count.storycount10), sourcesOf(digit)) << stage;
+    digit.stopAt(stage % 4 + 1);
+    EXPECT_EQ(sourcesOf(count.storycount1), sourcesOf(digit)) << stage;
+  }
 }
 
 // The battle opening empties the story box 17 ticks after it starts, so a second start would show late.

@@ -7,6 +7,7 @@
 #include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/grounds.hpp"
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/common/names.hpp"
 #include "content/timelines/common/palette.hpp"
 #include "content/timelines/common/widgets.hpp"
 #include "content/timelines/puppets/models.hpp"
@@ -47,10 +48,11 @@ Timeline episodeCount() {
   for (int chapter = 1; chapter <= texts::chapterCount; ++chapter) {
     faces.picture(portraitOf(chapter, "icon")).onFrame(chapter);
   }
-  // It is moved to the episode's number modulo four, so the first frame stands for the fourth.
+  // The episode is counted modulo four, so the close of a chapter shows a 0, which is gilded for it.
   Timeline episode = Timeline::still(texts::episodesPerChapter);
-  for (int number = 1; number <= texts::episodesPerChapter; ++number) {
-    episode.clip(digit().startOn(number + 1)).onFrame(number % texts::episodesPerChapter + 1);
+  for (int figure = 0; figure < texts::episodesPerChapter; ++figure) {
+    Layer& face = episode.picture(numbered("common/digits/", figure)).onFrame(figure + 1);
+    if (figure == 0) face.tinted(palette::gold);
   }
 
   Timeline t;
