@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
+#include "content/timelines/battle_layout.hpp"
 #include "tools/play/battle_steps.hpp"
 #include "tools/play/tiles.hpp"
 
@@ -58,6 +62,37 @@ TEST_F(Stage, AChainBranchesFromACellThatIsPassedAgain) {
   EXPECT_THAT(chained(), ElementsAre(7, 8, 12));
   EXPECT_TRUE(grid.guide.head.isAt(12 + 1));
   EXPECT_TRUE(grid.guide.mark[2].isAt(12 + 1));
+}
+
+TEST_F(Stage, TheGuidePointsAtEveryCellThatTheChainMayTakeNext) {
+  // Each arrow lies nearer to the cell that it leads to than to any other.
+  const auto distance = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  const auto pointedAt = [&](int head) {
+    DrawList quads;
+    drawTree(grid.guide.head, quads);
+    std::set<int> cells;
+    for (const Quad& quad : quads) {
+      const Point centre = (quad.corners[0].position + quad.corners[2].position) * 0.5F;
+      int nearest = 0;
+      for (int cell = 1; cell < GameRoot::stageCells; ++cell) {
+        if (distance(centre, layout::stageCell(cell)) < distance(centre, layout::stageCell(nearest))) {
+          nearest = cell;
+        }
+      }
+      if (nearest != head) cells.insert(nearest);
+    }
+    return cells;
+  };
+  for (int head = 0; head < GameRoot::stageCells; ++head) {
+    game.press(grid.push[head]);
+    std::set<int> next;
+    for (const int step : {-5, -1, 1, 5}) {
+      if (head + step >= 0 && head + step < GameRoot::stageCells) next.insert(head + step);
+    }
+    EXPECT_EQ(pointedAt(head), next) << head;
+    game.release();
+    game.tap(grid.cancelbtn);
+  }
 }
 
 TEST_F(Stage, ADroppedChainBindsTheNextStartUntilTheCancelControlFreesIt) {

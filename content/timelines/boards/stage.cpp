@@ -35,24 +35,34 @@ Layer& addCellFollower(Timeline& t) {
   return t.startOn(cells + 1).group().hiddenDuring(cells + 1, cells + 1).shift(places);
 }
 
-/// Brackets the head of the chain, and points at the neighbours that may come next.
+/// Brackets the head of the chain, and points at the neighbours that may come next. The chain runs on from
+/// a row's end to the start of the next, and back, so an arrow leaves the grid there and another comes in
+/// on the far side, at the cell that it leads to.
 Timeline chainHead() {
   struct Way {
     int columns;
     int rows;
     float degrees;
   };
+  constexpr Point reach{43, 45};
   Timeline t = Timeline::still(cells + 1);
   const Layer& head = addCellFollower(t);
   t.picture("battle/stage/brackets").in(head).at(0, -3).with(pulse(0.05F, 36));
   for (const Way way : {Way{1, 0, 0}, Way{0, 1, 90}, Way{-1, 0, 180}, Way{0, -1, 270}}) {
-    Layer& heading = t.group().in(head).at(way.columns * 43.0F, way.rows * 45.0F - 3).turned(way.degrees);
+    Layer& heading = t.group().in(head).at(way.columns * reach.x, way.rows * reach.y - 3).turned(way.degrees);
+    std::vector<PointKeyframe> arrivals;
     for (int cell = 0; cell < cells; ++cell) {
-      const int column = cell % side + way.columns;
-      const int row = cell / side + way.rows;
-      if (column >= 0 && column < side && row >= 0 && row < side) heading.onFrame(cell + 1);
+      const int next = cell + way.columns + side * way.rows;
+      if (next < 0 || next >= cells) continue;
+      heading.onFrame(cell + 1);
+      const bool wraps = next / side != cell / side + way.rows;
+      if (wraps) arrivals.push_back({cell + 1, layout::stageCell(next) - Point{way.columns * reach.x, 3}});
     }
     t.picture("battle/stage/chevron").in(heading).sway(Channel::x, -2, 3, 36);
+    if (arrivals.empty()) continue;
+    Layer& arrival = t.group().during(1, 0).turned(way.degrees).shift(arrivals);
+    for (const PointKeyframe& key : arrivals) arrival.onFrame(key.frame);
+    t.picture("battle/stage/chevron").in(arrival).sway(Channel::x, -2, 3, 36);
   }
   return t;
 }

@@ -50,6 +50,14 @@ GALLERY_SCENE(boardsChain) {
   gallery.strip("boards-refill", game, 9, 4);
 }
 
+/// From a row's end the chain may go on at the start of the next row.
+GALLERY_SCENE(boardsChainWrap) {
+  auto game = waitingToDraw({.quotas = {4, 2, 2}});
+  draw(game);
+  chain(game, {3, 4});
+  gallery.shoot("boards-chain-wrap", game, 2);
+}
+
 GALLERY_SCENE(boardsNextHand) {
   auto game = waitingToDraw({.hand = "147m147p147s123z"});
   game.root.ruaHP = game.root.ruamaxHP = 90000;
