@@ -90,6 +90,26 @@ TEST_P(EveryScene, IsSkippedToItsEnd) {
   expectEnding(game, GetParam());
 }
 
+TEST(StoryScene, AChapterClosedInMidLineStillOffersToFinishTheLine) {
+  Story game(4);
+  game.next(game.lines());
+  game.tick(10);
+  game.next();
+  ASSERT_TRUE(game.scene.isAt("endpoint"));
+  EXPECT_FALSE(game.canTouch(game.scene.ALLSKIPbtn));
+
+  game.tap(game.scene.skipbtn);
+  const texts::StoryPage& last = game.pages.back();
+  const SerifuTextPanel& box = game.scene.snaka;
+  EXPECT_TRUE(box.isVisible());
+  const bool red = last.speaker == texts::Speaker::opponent;
+  EXPECT_EQ((red ? box.maintext1.red : box.maintext1.normal).text(), last.upper);
+  EXPECT_EQ((red ? box.maintext2.red : box.maintext2.normal).text(), last.lower);
+  EXPECT_FALSE(game.canTouch(game.scene.skipbtn));
+  game.tap(game.scene.ALLSKIPbtn);
+  EXPECT_TRUE(game.scene.isAt("endpoint"));
+}
+
 /// Where on the atlas the pictures of a clip are taken from.
 std::vector<std::pair<float, float>> sourcesOf(const Clip& clip) {
   DrawList quads;

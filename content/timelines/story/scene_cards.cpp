@@ -57,7 +57,8 @@ Timeline chapterClear(int chapter) {
   t.picture("story/chapters/" + std::to_string(chapter))
       .at(660, 54)
       .shiftY({{1, -110}, {24, 0, Ease::bounce}}, Clock::entry);
-  t.picture("story/props/seal").at(862, 76).scaled(0.8F).turned(12).with(stampIn(62, 6, Clock::entry));
+  // Clear of the corner where skip-all comes back when the last line is finished on the close.
+  t.picture("story/props/seal").at(460, 84).scaled(0.8F).turned(-12).with(stampIn(62, 6, Clock::entry));
   t.picture("common/effects/brush")
       .at(690, 226)
       .scaled(1.3F, 1.9F)
@@ -72,16 +73,17 @@ Timeline chapterClear(int chapter) {
 
   for (int i = 0; i < std::ssize(won.tiles); ++i) {
     t.picture(tilePicture(won.tiles[i]))
-        .at(531 + i * 86, 376)
-        .scaled(1.2F)
+        .at(531 + i * 86, 356)
+        .scaled(1.05F)
         .with(popIn(24 + i * 7, 14, Clock::entry))
         .with(bob(5, 90, i * -14));
   }
 
-  const Layer& note = t.group().at(400, 520).with(slideIn(56, {0, 120}, 16, Clock::entry));
-  t.panel("common/panels/night", Rect::centred(540, 84)).in(note);
-  t.picture("story/props/cup").in(note).at(-212, 2).scaled(0.9F);
-  t.text(won.tea, {30, palette::paper, Align::centre}).in(note).at(30, 0);
+  // Beneath the tiles, so that the last line of the dialogue can still be read below it.
+  const Layer& note = t.group().at(602, 432).with(slideIn(56, {0, 160}, 16, Clock::entry));
+  t.panel("common/panels/night", Rect::centred(380, 50)).in(note);
+  t.picture("story/props/cup").in(note).at(-160, 0).scaled(0.6F);
+  t.text(won.tea, {24, palette::paper, Align::centre}).in(note).at(22, 0);
   return t;
 }
 

@@ -194,11 +194,9 @@ Timeline storyScene(int stage) {
   t.clip("NEXTbtn", nextButton()).at(nextPlace);
   t.clip("blink", blink()).at(nextPlace + Point{0, -30}).onFrame(1);
 
-  Layer& dialogue = t.group();
-  if (closes) dialogue.hiddenDuring(end, end);
-  t.clip("fuki", speechBubble(chapter)).in(dialogue).at(bubblePlace);
-  t.clip("snaka", dialogueBox()).in(dialogue).at(bubblePlace);
-  t.clip("skipbtn", skipPanel()).in(dialogue);
+  t.clip("fuki", speechBubble(chapter)).at(bubblePlace);
+  t.clip("snaka", dialogueBox()).at(bubblePlace);
+  t.clip("skipbtn", skipPanel());
   t.clip("ALLSKIPbtn", button(ButtonCaption::skipAll, ButtonColour::back)).at(skipAllPlace);
   return t;
 }

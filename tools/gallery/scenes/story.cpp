@@ -39,6 +39,18 @@ GALLERY_SCENE(storyStills) {
   game.tapWhenReady(scene.ALLSKIPbtn);
   game.tick(100);
   gallery.shoot("story-chapter-close", game);
+
+  // Hurried past the last line, the close still offers to finish it.
+  Table hurried(play::storyCleared());
+  StoryScene& close = play::openScene(hurried, 4);
+  for (int frame = 2; frame < close.timeline().frameOf("endpoint"); ++frame) hurried.tap(close.NEXTbtn);
+  hurried.tick(20);
+  hurried.tap(close.NEXTbtn);
+  hurried.tick(100);
+  gallery.shoot("story-chapter-close-hurried", hurried);
+  hurried.tap(close.skipbtn.sbtn);
+  hurried.tick(10);
+  gallery.shoot("story-chapter-close-finished", hurried);
 }
 
 GALLERY_SCENE(grounds) {
