@@ -18,7 +18,8 @@ class Random {
   /// An index into `count` things.
   int index(int count) { return roll(count) - 1; }
 
-  /// floor(random × count): 0 to `count` − 1. Unlike `index`, it gives 1 of 2 for a source of exactly 0.5.
+  /// floor(random × count): 0 to `count` − 1. It parts from `index` only where random × count is whole, as
+  /// 0.5 of 2 gives 1 here and 0 there.
   int below(int count) { return static_cast<int>(next() * count); }
 
   /// A fresh roll of 1 to 100 is below `threshold`, which happens (threshold - 1) times in 100.
