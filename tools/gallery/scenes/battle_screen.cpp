@@ -114,4 +114,13 @@ GALLERY_SCENE(battleDamage) {
   gallery.strip("battle-damage-dealt", game, 9, 10);
 }
 
+/// A pon that fills the hand without making it ready. The pick pop-up stays up, empty, as no pick is left,
+/// and shows the next hand's first pick over its round banner.
+GALLERY_SCENE(battleCallNotReady) {
+  auto game = waitingToDraw({.hand = "147m258p369s1z77z", .discard = "7z", .opponent = OpponentId::saru});
+  game.tap(game.view.ponbtn);
+  game.tickUntil([&] { return game.view.SDensyutu.ruadamagedis.isPlaying(); });
+  gallery.strip("battle-call-not-ready", game, 9, 10);
+}
+
 }  // namespace rumika::play
