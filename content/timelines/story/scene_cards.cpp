@@ -54,11 +54,12 @@ Timeline chapterClear(int chapter) {
   const Spoils& won = spoils.at(chapter - 1);
   Timeline t;
   t.clip(confetti(44)).with(fadeIn(8, 12, Clock::entry));
+  // Both the chapter's plaque and its seal stay clear of the corner where skip-all comes back when the last
+  // line is finished on the close.
   t.picture("story/chapters/" + std::to_string(chapter))
-      .at(660, 54)
+      .at(600, 54)
       .shiftY({{1, -110}, {24, 0, Ease::bounce}}, Clock::entry);
-  // Clear of the corner where skip-all comes back when the last line is finished on the close.
-  t.picture("story/props/seal").at(460, 84).scaled(0.8F).turned(-12).with(stampIn(62, 6, Clock::entry));
+  t.picture("story/props/seal").at(400, 84).scaled(0.8F).turned(-12).with(stampIn(62, 6, Clock::entry));
   t.picture("common/effects/brush")
       .at(690, 226)
       .scaled(1.3F, 1.9F)
