@@ -1,5 +1,7 @@
 #include "battleview/puppets/opponent_model.hpp"
 
+#include "content/timelines/puppets/segments.hpp"
+
 namespace rumika {
 namespace {
 
@@ -14,14 +16,18 @@ OpponentBodyAnime::OpponentBodyAnime(Clip& model, OpponentId opponent)
                  designOf(opponent).rig.mouthRest) {
   if (opponent == OpponentId::bokujin) return;  // A training dummy never hits back.
 
-  on(180, [this] { root().battleANIMEfunc(AnimStepCode::opponentBlowLands); });
-  blowsFrom(180);
-  endOn(205, AnimEndCode::attack);
+  const puppet::Body& design = designOf(opponent).body;
+  const puppet::Segment& attack = segmentOf(design, "kougeki");
+  on(attack.first + puppet::firstBlow, [this] { root().battleANIMEfunc(AnimStepCode::opponentBlowLands); });
+  blowsFrom(attack.first + puppet::firstBlow);
+  endOn(attack.last, AnimEndCode::attack);
   if (opponent == OpponentId::syumai) {
-    soundOn(330, SoundCue::appear);
-    on(330, [&model] { model.stopAt("normal"); });
+    const int arrived = segmentOf(design, "fadein").last;
+    soundOn(arrived, SoundCue::appear);
+    on(arrived, [&model] { model.stopAt("normal"); });
   }
-  if (opponent == OpponentId::ramow) soundOn(252, SoundCue::vanish);
+  // He is heard to go as he begins to rise.
+  if (opponent == OpponentId::ramow) soundOn(segmentOf(design, "fadeout").first + 16, SoundCue::vanish);
 }
 
 OpponentModel::OpponentModel(Clip& parent, std::string_view name, OpponentId opponent)

@@ -1,5 +1,7 @@
 #include "battleview/puppets/puppet.hpp"
 
+#include "content/timelines/puppets/look_up.hpp"
+
 namespace rumika {
 
 TextWaitAnime::TextWaitAnime(Clip& parent, std::string_view name, int rest) : GameClip(parent, name) {
@@ -19,6 +21,10 @@ void LimbAnime::swingTo(puppet::Label label) {
 bool LimbAnime::shows(puppet::Label label) const {
   const int frames = currentFrame() - timeline().frameOf(label);
   return frames >= 0 && frames < puppet::limbLabelFrames;
+}
+
+const puppet::Segment& segmentOf(const puppet::Body& design, puppet::Label label) {
+  return puppet::lookUp(design.segments, label);
 }
 
 PuppetBody::PuppetBody(Clip& parent, std::string_view name, const puppet::Body& design, int mouthRest)

@@ -23,6 +23,9 @@ class LimbAnime : public Clip {
   bool shows(puppet::Label label) const;
 };
 
+/// The segment of a body's design that has this label, whose ends its behaviour may act on.
+const puppet::Segment& segmentOf(const puppet::Body& design, puppet::Label label);
+
 /// The body of a jointed figure. It loops its segments and changes its parts as its design says.
 class PuppetBody : public GameClip {
  public:

@@ -156,8 +156,13 @@ inline constexpr int limbLabelFrames = 32 * limbSwingFrames;
 inline constexpr int blinkCycle = 440;
 
 const Design& rumikaDesign();
-/// The heroine's dash and blows, which a body of their own performs.
+/// The frames of the heroine's body that her behaviour acts on as well: her V sign goes up, and in a penalty
+/// she sinks into gloom.
+inline constexpr int rumikaVsignUp = 286;
+inline constexpr int rumikaGloom = 492;
+/// The heroine's dash and blows, which a body of their own performs. The first blow lands on this tick of it.
 const Body& rumikaAttack();
+inline constexpr int rumikaFirstBlow = 10;
 const Design& bokujinDesign();
 const Design& yumchaDesign();
 const Design& saruDesign();

@@ -90,7 +90,7 @@ Timeline stalemateEffect() {
   constexpr int gusts = 4;
   Timeline t(length);
   // Gone by the time the next hand's banner unrolls.
-  const Layer& all = t.group().from(2).with(fadeOut(42, 8));
+  const Layer& all = t.group().from(2).with(fadeOut(stalemateGone - 8, 8));
   // Curling gusts sweep between the fighters, each carrying dry leaves that tumble in its wake.
   for (int gust = 0; gust < gusts; ++gust) {
     const auto y = static_cast<float>(gust * 97 % 200 - 90);
@@ -116,7 +116,7 @@ Timeline stalemateEffect() {
           .with(bob(14, 24, gust * 11 + leaf * 7));
     }
   }
-  caption(t, "stalemate").in(all).scaled(1.1F).with(popIn(8)).sway(Channel::turn, -3, 3, 40);
+  caption(t, "stalemate").in(all).scaled(1.1F).with(popIn(stalemateCaptionIn)).sway(Channel::turn, -3, 3, 40);
   return t;
 }
 

@@ -17,7 +17,10 @@ Timeline chime();
 // These two rest unseen on frame 1.
 /// Three blows, two frames apart.
 Timeline hitEffect();
-/// A gust that blows a few leaves between the fighters.
+/// A gust that blows a few leaves between the fighters. Its caption pops in from `stalemateCaptionIn`, and
+/// all of it is gone by `stalemateGone`.
 Timeline stalemateEffect();
+inline constexpr int stalemateCaptionIn = 8;
+inline constexpr int stalemateGone = 50;
 
 }  // namespace rumika::puppet

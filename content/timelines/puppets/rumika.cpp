@@ -92,11 +92,11 @@ std::vector<Change> changes() {
     {88,  {{}, "poised", {}, {}, {"braced", "lunge"}}},
     {261, {{{}, "close", "he"}, "lowered", {}, {"chest", "chest"}}},
     {276, {{{}, {}, "o"}, "kibari", {}, {"raise", "raise"}, {"stand", "stand"}}},
-    {286, {{"calm", "toC", "warai"}, "kibari", "sparkles", {"hip", "Vsign"}, {"apart", "tiptoe"}}},
+    {rumikaVsignUp, {{"calm", "toC", "warai"}, "kibari", "sparkles", {"hip", "Vsign"}, {"apart", "tiptoe"}}},
     {360, {{}, {}, "none", {}, {"dangle", "kick"}}},
     {368, {{"naki", "close", "henahena", "tears"}, "tilted", "make", {"pa", "pa"}, {"sit", "sit"}}},
     {463, {{"calm", "wide", "jito2"}, "level", "ase", {"offer", "offer"}, {"apart", "apart"}}},
-    {492, {{"naki", "close", "koro", "tears"}, "bowed", "gloom", {"droop", "droop"}, {"shy", "shy"}}},
+    {rumikaGloom, {{"naki", "close", "koro", "tears"}, "bowed", "gloom", {"droop", "droop"}, {"shy", "shy"}}},
   };
 }
 
@@ -143,7 +143,7 @@ Body attackBody() {
     {{"kougeki", 1, 40, {
       {.crouch = 6},
       {.tick = 4, .ease = out, .x = -26, .lean = -12, .crouch = 15, .squash = 0.92F},
-      {.tick = 10, .ease = in, .x = reach - 24, .y = -8, .lean = 20, .nod = -12, .squash = 0.94F},
+      {.tick = rumikaFirstBlow, .ease = in, .x = reach - 24, .y = -8, .lean = 20, .nod = -12, .squash = 0.94F},
       {.tick = 12, .x = reach + 4, .lean = 12, .nod = -8, .crouch = 8},
       {.tick = 14, .x = reach + 26, .y = -28, .spin = -18, .lean = -10},
       {.tick = 17, .ease = linear, .x = reach + 14, .y = -70, .spin = -50},
@@ -151,7 +151,7 @@ Body attackBody() {
       {.tick = 29, .ease = linear, .x = 110, .y = -80, .spin = -310},
       {.tick = 33, .ease = linear, .spin = -360},
       {.tick = 35, .ease = out, .spin = -360, .lean = 9, .crouch = 15, .squash = 0.9F},
-      {.tick = 39, .spin = -360, .crouch = 2}}, {}, slipstream(6, 11)}},
+      {.tick = 39, .spin = -360, .crouch = 2}}, {}, slipstream(6, rumikaFirstBlow + 1)}},
     {{1,  {{"cross", "fierce", "he", "none"}, "kibari", "none", {"ward", "palm"}, {"horse", "horse"}, "sprigAlert"}},
      {6,  {{}, "rushing", {}, {"back", "kibari"}, {"trail", "lift"}}},
      {10, {{{}, {}, "wao"}, {}, {}, {"gu", "back"}}},
