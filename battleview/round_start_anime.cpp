@@ -1,5 +1,7 @@
 #include "battleview/round_start_anime.hpp"
 
+#include "content/timelines/battleview/round_banner.hpp"
+
 namespace rumika {
 namespace {
 
@@ -20,12 +22,12 @@ RoundStartAnime::RoundStartAnime(Clip& parent) : GameClip(parent, "mojiensyutu")
     skbtn.onPress([this] { playFrom("stoppoint"); });
   });
   on(stanceFrame, [this] { root().battleANIMEfunc(AnimStepCode::takeStance); });
-  on(60, [this] {
+  on(timelines::roundBannerRestamp, [this] {
     moji.mj.stopAt(2);
     moji.playFrom(1);
   });
-  on(101, [this] { playLines("a2"); });
-  on(115, [this] { root().gamestartfunc(); });
+  on("stoppoint", [this] { playLines("a2"); });
+  on(lastFrame() - 1, [this] { root().gamestartfunc(); });
 }
 
 void RoundStartAnime::playLines(Frame run) {

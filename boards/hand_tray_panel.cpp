@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/timelines/boards/hand_tray.hpp"
+
 namespace rumika {
 
 void HandSlot::showTile(TileCode code) {
@@ -42,7 +44,7 @@ bool HandRowDisplay::glows(TileCode code) const {
 }
 
 HandTrayPanel::HandTrayPanel(Clip& parent, std::string_view name) : Clip(parent, name) {
-  stopOn({1, 9, 15, 22});
+  stopOn({1, timelines::handTraySet, timelines::handTrayIn, lastFrame()});
   on("set", [this] {
     for (HandSlot& slot : mpai.mpai) slot.playFrom("taoreru");
   });

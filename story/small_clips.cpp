@@ -1,5 +1,7 @@
 #include "story/small_clips.hpp"
 
+#include "content/timelines/story/story_scene.hpp"
+
 namespace rumika {
 
 StoryButtonPanel::StoryButtonPanel(Clip& scene) : GameClip(scene, "skipbtn") {
@@ -20,9 +22,9 @@ StoryBlinkAnime::StoryBlinkAnime(Clip& scene) : GameClip(scene, "blink") {
 }
 
 StoryHitAnime::StoryHitAnime(Clip& scene) : GameClip(scene, "hit") {
-  stopOn({20});
+  stopOn({lastFrame()});
   soundOn(5, SoundCue::whoosh);
-  soundOn(13, SoundCue::blow1);
+  soundOn(timelines::paperFanLands, SoundCue::blow1);
 }
 
 }  // namespace rumika

@@ -68,7 +68,7 @@ Timeline roundBanner() {
   t.clip("moji", caption())
       .in(banner)
       .from(8)
-      .zoom({{14, 0.96}, {59, 1.02}, {60, 0.96}, {closing, 1.02}})
+      .zoom({{14, 0.96}, {roundBannerRestamp - 1, 1.02}, {roundBannerRestamp, 0.96}, {closing, 1.02}})
       .with(popOut(closing));
   addBlast(t, 66, 300, palette::gold).in(banner);
   t.clip("skbtn", skipControl()).during(2, closing - 1);

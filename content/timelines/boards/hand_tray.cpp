@@ -109,8 +109,9 @@ Timeline meldSlot() {
 
 Timeline handTray() {
   Timeline t(22);
-  t.label("set", 2).label("in", 10);
-  const Layer& tray = t.group().shiftY({{1, 0}, {4, 5, Ease::out}, {9, 0}, {12, 2, Ease::out}, {15, 0}});
+  t.label("set", 2).label("in", handTraySet + 1);
+  const Layer& tray = t.group().shiftY(
+      {{1, 0}, {4, 5, Ease::out}, {handTraySet, 0}, {handTraySet + 3, 2, Ease::out}, {handTrayIn, 0}});
   addFramedPanel(t, "common/panels/wood", trayArea, 0.55F).in(tray);
   t.picture("common/effects/swirl")
       .in(tray)

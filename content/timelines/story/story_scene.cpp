@@ -78,7 +78,7 @@ Timeline blink() {
 /// The origin is the top of the opponent's head. The fan leaves the heroine's pointing hand and turns over
 /// once on its way.
 Timeline paperFan() {
-  constexpr int lands = 13;
+  constexpr int lands = paperFanLands;
   Timeline t(20);
   const Layer& thrown = t.group().with(fadeIn(1, 3, Clock::entry));
   t.picture("story/props/fan")

@@ -17,4 +17,7 @@ constexpr int frameOfLine(int line) {
 /// The scene of story stage 1 to 16.
 Timeline storyScene(int stage);
 
+/// The paper fan that the heroine throws in a scene lands on this frame of its "hit".
+inline constexpr int paperFanLands = 13;
+
 }  // namespace rumika::timelines
