@@ -15,7 +15,7 @@ class ChainGuide : public GameClip {
   /// Moves the head to the root's, and takes off the marks of a chain that has ended.
   void follow();
 
-  /// Stands on cell n at frame n + 1.
+  /// Stands on cell n at frame `timelines::guideFrameOf(n)`.
   struct Mark : Clip {
     using Clip::Clip;
     Clip count{*this, "count"};

@@ -28,11 +28,12 @@ Timeline cellTile() {
   return t;
 }
 
-/// A still whose frame n + 1 carries the returned group to cell n; it is hidden on the frame after the last.
+/// A still that carries the returned group to each cell on its `guideFrameOf`, and hides it past the last.
 Layer& addCellFollower(Timeline& t) {
+  constexpr int hidden = guideFrameOf(cells);
   std::vector<PointKeyframe> places;
-  for (int cell = 0; cell < cells; ++cell) places.push_back({cell + 1, layout::stageCell(cell)});
-  return t.startOn(cells + 1).group().hiddenDuring(cells + 1, cells + 1).shift(places);
+  for (int cell = 0; cell < cells; ++cell) places.push_back({guideFrameOf(cell), layout::stageCell(cell)});
+  return t.startOn(hidden).group().hiddenDuring(hidden, hidden).shift(places);
 }
 
 /// Brackets the head of the chain, and points at the neighbours that may come next. The chain runs on from
@@ -45,7 +46,7 @@ Timeline chainHead() {
     float degrees;
   };
   constexpr Point reach{43, 45};
-  Timeline t = Timeline::still(cells + 1);
+  Timeline t = Timeline::still(guideFrameOf(cells));
   const Layer& head = addCellFollower(t);
   t.picture("battle/stage/brackets").in(head).at(0, -3).with(pulse(0.05F, 36));
   for (const Way way : {Way{1, 0, 0}, Way{0, 1, 90}, Way{-1, 0, 180}, Way{0, -1, 270}}) {
@@ -54,9 +55,11 @@ Timeline chainHead() {
     for (int cell = 0; cell < cells; ++cell) {
       const int next = cell + way.columns + side * way.rows;
       if (next < 0 || next >= cells) continue;
-      heading.onFrame(cell + 1);
+      heading.onFrame(guideFrameOf(cell));
       const bool wraps = next / side != cell / side + way.rows;
-      if (wraps) arrivals.push_back({cell + 1, layout::stageCell(next) - Point{way.columns * reach.x, 3}});
+      if (wraps) {
+        arrivals.push_back({guideFrameOf(cell), layout::stageCell(next) - Point{way.columns * reach.x, 3}});
+      }
     }
     t.picture("battle/stage/chevron").in(heading).sway(Channel::x, -2, 3, 36);
     if (arrivals.empty()) continue;
@@ -69,14 +72,14 @@ Timeline chainHead() {
 
 /// Hangs on the cell that the next chain is bound to, until the cancel control unlocks it.
 Timeline padlock() {
-  Timeline t = Timeline::still(cells + 1);
+  Timeline t = Timeline::still(guideFrameOf(cells));
   const Layer& cell = addCellFollower(t);
   t.picture("common/icons/lock").in(cell).at(27, -33).scaled(0.56F).with(popIn(1, 10, Clock::entry));
   return t;
 }
 
 Timeline chainGuide() {
-  Timeline mark = Timeline::still(cells + 1);
+  Timeline mark = Timeline::still(guideFrameOf(cells));
   const Layer& place = addCellFollower(mark);
   mark.clip("count", Timeline::pictureSet("battle/chain-counts"))
       .in(place)

@@ -7,6 +7,12 @@ namespace rumika::timelines {
 /// A stage cell that is picked, from its "select", rests on this frame, lit as a link of the chain.
 inline constexpr int cellPicked = 9;
 
+/// The chain guide's head, padlock and marks stand on cell n on this frame; on any frame past the last cell's
+/// they are hidden.
+constexpr int guideFrameOf(int cell) {
+  return cell + 1;
+}
+
 /// For a `PaiCellDisplay`, centred. Its labels begin its segments: its glow as a dora, from "doradis", runs
 /// round to its last frame but one.
 Timeline stageCell();
