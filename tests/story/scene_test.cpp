@@ -122,7 +122,7 @@ std::vector<std::pair<float, float>> sourcesOf(const Clip& clip) {
 TEST(StoryScene, CountsTheEpisodesOfAChapterAsOneTwoThreeAndZero) {
   const Timeline digits = timelines::digit();
   for (int stage = 5; stage <= 8; ++stage) {
-    Story game(stage);
+    const Story game(stage);
     const EpisodeCountDisplay& count = game.scene.episodeCount;
     Clip digit(digits);
     const Display shown(digit);

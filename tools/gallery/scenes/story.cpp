@@ -42,7 +42,7 @@ GALLERY_SCENE(storyStills) {
 
   // Hurried past the last line, the close still offers to finish it.
   Table hurried(play::storyCleared());
-  StoryScene& close = play::openScene(hurried, 4);
+  const StoryScene& close = play::openScene(hurried, 4);
   for (int frame = 2; frame < close.timeline().frameOf("endpoint"); ++frame) hurried.tap(close.NEXTbtn);
   hurried.tick(20);
   hurried.tap(close.NEXTbtn);
