@@ -1,5 +1,6 @@
 #include "battleview/puppets/opponent_model.hpp"
 
+#include "content/timelines/puppets/effects.hpp"
 #include "content/timelines/puppets/segments.hpp"
 
 namespace rumika {
@@ -36,8 +37,12 @@ OpponentModel::OpponentModel(Clip& parent, std::string_view name, OpponentId opp
       notenCaption(*this, "notenCaption", 2, SoundCue::caption,
                    [this] { root().BattleAnimeEndfunc(AnimEndCode::notReadyCaption); }) {
   bindPoses(designOf(opponent), body);
-  if (opponent == OpponentId::yumcha) flourish_.emplace(*this, "chime", 5, SoundCue::sparkle);
-  if (opponent == OpponentId::ramow) flourish_.emplace(*this, "shrinkCaption", 36, SoundCue::caption);
+  if (opponent == OpponentId::yumcha) {
+    flourish_.emplace(*this, "chime", puppet::chimeWidest, SoundCue::sparkle);
+  }
+  if (opponent == OpponentId::ramow) {
+    flourish_.emplace(*this, "shrinkCaption", puppet::shrinkCaptionIn + 2, SoundCue::caption);
+  }
   for (const puppet::Pose& pose : designOf(opponent).poses) {
     const bool standIn = pose.segment == puppet::bodiless && pose.label != "none";
     if (standIn) mouths.emplace_back(*this, "kuchi", designOf(opponent).rig.mouthRest);

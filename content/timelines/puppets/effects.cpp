@@ -39,14 +39,14 @@ Timeline gloomyCaption(std::string_view picture, int length) {
 
 Timeline shrinkCaption() {
   Timeline t(60);
-  caption(t, "shrink").with(popIn(34)).with(bob(3, 70));
+  caption(t, "shrink").with(popIn(shrinkCaptionIn)).with(bob(3, 70));
   return t;
 }
 
 Timeline chime() {
   Timeline t(16);
   t.picture("rumika/marks/sparkle")
-      .zoom({{1, 0}, {5, 2.2, Ease::out}, {16, 0, Ease::in}})
+      .zoom({{1, 0}, {chimeWidest, 2.2, Ease::out}, {16, 0, Ease::in}})
       .turn({{1, -45}, {16, 45}});
   return t;
 }

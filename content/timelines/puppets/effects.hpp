@@ -9,10 +9,12 @@ namespace rumika::puppet {
 Timeline shoutCaption(std::string_view picture, int length, Colour rays);
 /// Bad news, which drops in and sags.
 Timeline gloomyCaption(std::string_view picture, int length);
-/// The words beside the storm lord as he shrinks; 60 frames.
+/// The words beside the storm lord as he shrinks; 60 frames. They pop in from `shrinkCaptionIn`.
 Timeline shrinkCaption();
-/// A glint of vanity; 16 frames.
+inline constexpr int shrinkCaptionIn = 34;
+/// A glint of vanity; 16 frames, at its widest on `chimeWidest`.
 Timeline chime();
+inline constexpr int chimeWidest = 5;
 
 // These two rest unseen on frame 1.
 /// Three blows, two frames apart.
