@@ -19,6 +19,7 @@ OpponentBodyAnime::OpponentBodyAnime(Clip& model, OpponentId opponent)
 
   const puppet::Body& design = designOf(opponent).body;
   const puppet::Segment& attack = segmentOf(design, "kougeki");
+  // A rule of the game: the opponent deals the damage as the first blow lands.
   on(attack.first + puppet::firstBlow, [this] { root().battleANIMEfunc(AnimStepCode::opponentBlowLands); });
   blowsFrom(attack.first + puppet::firstBlow);
   endOn(attack.last, AnimEndCode::attack);
