@@ -1,8 +1,8 @@
-# Run as a script by the target `site`: gathers the page, the program, the baked art and the audio in BUILD/site.
+# Run as a script by the target `site`: gathers the page, the program and its decoder, the baked art and the audio in BUILD/site.
 
 set(site ${BUILD}/site)
 file(REMOVE_RECURSE ${site})
-file(COPY ${BUILD}/rumika.js ${BUILD}/rumika.wasm DESTINATION ${site})
+file(COPY ${BUILD}/rumika.js ${BUILD}/rumika.wasm ${BUILD}/vorbis.js ${BUILD}/vorbis.wasm DESTINATION ${site})
 file(COPY ${ART}/ DESTINATION ${site}/art FILES_MATCHING PATTERN *.webp)
 file(COPY ${PROJECT}/content/audio DESTINATION ${site} FILES_MATCHING PATTERN *.ogg)
 

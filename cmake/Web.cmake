@@ -18,3 +18,13 @@ add_custom_target(
   DEPENDS rumika
   COMMENT "Assembling the site"
   VERBATIM)
+
+# The Ogg Vorbis decoder for browsers without one, a program of its own that a worker loads on demand.
+find_path(STB_INCLUDE_DIR stb_vorbis.h PATHS /usr/include/stb NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+add_executable(rumika_vorbis platform/web/vorbis/vorbis.cpp)
+target_include_directories(rumika_vorbis SYSTEM PRIVATE ${STB_INCLUDE_DIR})
+target_link_options(
+  rumika_vorbis PRIVATE --no-entry -sMODULARIZE -sEXPORT_NAME=vorbisProgram -sENVIRONMENT=worker -sFILESYSTEM=0
+  -sALLOW_MEMORY_GROWTH "-sEXPORTED_FUNCTIONS=_decode,_release,_malloc,_free")
+set_target_properties(rumika_vorbis PROPERTIES OUTPUT_NAME vorbis CXX_LINKER_LAUNCHER "env;NODE_PATH=/usr/share/nodejs")
+add_dependencies(site rumika_vorbis)

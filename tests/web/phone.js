@@ -1,60 +1,42 @@
-// An emulated phone with the built site on it. The test, not the clock, decides when a frame is shown, so a run
-// is the same however slow the machine.
+// An emulated phone with the built site on it, in Chromium or in WebKit, the engine of every iPhone browser.
+// The test, not the clock, decides when a frame is shown, so a run is the same however slow the machine.
 
 import assert from 'node:assert/strict';
 import {once} from 'node:events';
-import {readFile} from 'node:fs/promises';
+import {mkdir, readFile, writeFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {extname} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
 
+import {rig} from './rig.js';
+import {WebDriver} from './webdriver.js';
+
 export const build = fileURLToPath(new URL('../../build/', import.meta.url));
 export const site = `${build}web/site/`;
+const screenshots = `${build}web/screenshots/`;
 
 export const subPath = '/games/rumika/';
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png'};
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png', '.wasm': 'application/wasm'};
 
-async function serve(request, response) {
-  const path = new URL(request.url, 'http://localhost').pathname;
-  const name = path.slice(subPath.length) || 'index.html';
-  const body = path.startsWith(subPath) && await readFile(site + name).catch(() => null);
-  response.writeHead(body ? 200 : 404, {'content-type': types[extname(name)] ?? 'application/octet-stream'});
-  response.end(body || '');
-}
+/** The browsers that the tests run in, and the ways each is tried. */
+export const browsers = ['chromium', 'webkit'];
+export const setups = browsers.flatMap(browser => [{browser}, {browser, refuseOgg: true}]);
+export const describe = ({browser, refuseOgg}) => `${browser}${refuseOgg ? ', refusing Ogg' : ''}`;
 
-/** Runs in the page before its own scripts. */
-function rig() {
-  let now = 0;
-  const waiting = [];
-  window.requestAnimationFrame = callback => waiting.push(callback);
-  const frame = ticks => {
-    now += ticks * 1000 / 60;
-    for (const callback of waiting.splice(0)) callback(now);
-  };
-  const settle = async () => {
-    for (frame(0); document.body.dataset.state !== 'playing' && !document.body.dataset.problem; frame(0)) {
-      await new Promise(resolve => setTimeout(resolve, 5));
-    }
-  };
-
-  let offset = 0.1;  // Keeps rounding from ever losing a tick.
-  window.runTicks = async ticks => {
-    for (await settle(); ticks > 0; ticks -= 4, offset = 0) {
-      frame(Math.min(ticks, 4) + offset);
-      await settle();
-    }
-  };
-
-  crypto.getRandomValues = numbers => numbers.fill(new URLSearchParams(location.search).get('seed'));
-  window.opened = [];
-  window.open = address => opened.push({address, allowed: navigator.userActivation.isActive});
-  window.sources = [];
-  const {start} = AudioBufferSourceNode.prototype;
-  AudioBufferSourceNode.prototype.start = function () {
-    sources.push(this);
-    start.call(this);
-  };
+/** Serves the site under `subPath`, with `prelude` run in its page before the page's own scripts. */
+export async function serveSite(t, prelude = '') {
+  const server = createServer(async (request, response) => {
+    const path = new URL(request.url, 'http://localhost').pathname;
+    const name = path.slice(subPath.length) || 'index.html';
+    let body = path.startsWith(subPath) && await readFile(site + name).catch(() => null);
+    if (body && name === 'index.html') body = body.toString().replace('<head>', `<head><script>${prelude}</script>`);
+    response.writeHead(body ? 200 : 404, {'content-type': types[extname(name)] ?? 'application/octet-stream'});
+    response.end(body || '');
+  }).listen(0, '127.0.0.1');
+  t.after(() => server.close());
+  await once(server, 'listening');
+  return `http://127.0.0.1:${server.address().port}`;
 }
 
 export class Phone {
@@ -62,48 +44,34 @@ export class Phone {
   faults = [];
   warnings = [];
 
-  /** A phone for the length of the test `t`. */
-  static async take(t, {viewport = {width: 844, height: 390}} = {}) {
-    const server = createServer(serve).listen(0, '127.0.0.1');
-    t.after(() => server.close());
-    await once(server, 'listening');
-    const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: ['--enable-unsafe-swiftshader']});
-    t.after(() => browser.close());
-
-    const context = await browser.newContext({viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'ja-JP'});
-    const page = await context.newPage();
-    page.setDefaultTimeout(120_000);
-    await page.addInitScript(rig);
-    return new Phone(page, await context.newCDPSession(page), `http://127.0.0.1:${server.address().port}`);
+  /** A phone for the length of the test `t`; `refuseOgg` makes the browser refuse Ogg as Safari's did. */
+  static async take(t, {browser = 'chromium', refuseOgg = false, viewport = {width: 844, height: 390}} = {}) {
+    const origin = await serveSite(t, `(${rig})(${JSON.stringify({refuseOgg})});`);
+    return (browser === 'webkit' ? WebKitPhone : ChromiumPhone).open(t, origin, viewport);
   }
 
-  constructor(page, devTools, origin) {
-    Object.assign(this, {page, devTools, origin});
-    page.on('console', message => ({error: this.faults, warning: this.warnings})[message.type()]?.push(message.text()));
-    page.on('pageerror', problem => this.faults.push(problem.stack));
-    page.on('request', request => new URL(request.url()).origin === origin || this.faults.push(request.url()));
+  constructor(origin) {
+    this.origin = origin;
   }
 
   /** Opens the page, and waits for its first picture or a message. */
   async load(seed = 1) {
-    await this.page.goto(`${this.origin}${subPath}?seed=${seed}`);
+    await this.goTo(`${this.origin}${subPath}?seed=${seed}`);
     await this.tick(0);
   }
 
   tick(ticks) {
-    return this.page.evaluate(count => runTicks(count), ticks);
+    return this.evaluate(count => runTicks(count), ticks);
   }
 
-  /** A real touch event. `places` are the fingers that are down after it, in game units. */
+  /** A real touch. `places` are the fingers that are down after it, in game units. */
   async touch(type, ...places) {
-    const usable = await this.page.evaluate(() => document.querySelector('#usable').getBoundingClientRect().toJSON());
+    const usable = await this.evaluate(() => document.querySelector('#usable').getBoundingClientRect().toJSON());
     const scale = Math.min(usable.width / 960, usable.height / 640);
-    const touchPoints = places.map(([x, y], id) => ({
-      id,
+    await this.touchAt(type, places.map(([x, y]) => ({
       x: usable.x + usable.width / 2 + (x - 480) * scale,
       y: usable.y + usable.height / 2 + (y - 320) * scale,
-    }));
-    await this.devTools.send('Input.dispatchTouchEvent', {type, touchPoints});
+    })));
   }
 
   async tap(place) {
@@ -111,19 +79,122 @@ export class Phone {
     await this.touch('touchEnd');
   }
 
-  screenshot(name) {
-    return this.page.screenshot(name ? {path: `${build}web/screenshots/${name}.png`} : {});
+  async screenshot(name) {
+    const picture = await this.capture();
+    if (name) {
+      await mkdir(screenshots, {recursive: true});
+      await writeFile(`${screenshots}${this.name}-${name}.png`, picture);
+    }
+    return picture;
   }
 
   visibleText() {
-    return this.page.evaluate(() => document.body.innerText);
+    return this.evaluate(() => document.body.innerText);
   }
 
   saved(key = 'rumika/save') {
-    return this.page.evaluate(name => localStorage.getItem(name), key);
+    return this.evaluate(name => localStorage.getItem(name), key);
   }
 
-  assertNoFaults() {
+  /** What the output carried of each cue since the page was opened: see rig.js. */
+  cues() {
+    return this.evaluate(() => cues());
+  }
+
+  async assertNoFaults() {
     assert.deepEqual(this.faults, []);
+  }
+}
+
+class ChromiumPhone extends Phone {
+  name = 'chromium';
+
+  static async open(t, origin, viewport) {
+    const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: ['--enable-unsafe-swiftshader']});
+    t.after(() => browser.close());
+    const context = await browser.newContext({viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'ja-JP'});
+    const page = await context.newPage();
+    page.setDefaultTimeout(120_000);
+    return new ChromiumPhone(origin, page, await context.newCDPSession(page));
+  }
+
+  constructor(origin, page, devTools) {
+    super(origin);
+    Object.assign(this, {page, devTools});
+    page.on('console', message => ({error: this.faults, warning: this.warnings})[message.type()]?.push(message.text()));
+    page.on('pageerror', problem => this.faults.push(problem.stack));
+    page.on('request', request => new URL(request.url()).origin === origin || this.faults.push(request.url()));
+  }
+
+  goTo(url) {
+    return this.page.goto(url);
+  }
+
+  evaluate(func, arg) {
+    return this.page.evaluate(func, arg);
+  }
+
+  touchAt(type, points) {
+    return this.devTools.send('Input.dispatchTouchEvent', {type, touchPoints: points.map((point, id) => ({id, ...point}))});
+  }
+
+  capture() {
+    return this.page.screenshot();
+  }
+}
+
+/**
+ * WebKitGTK, through its WebDriver. It has no touch events, but its pointer actions of type "touch" make the
+ * pointer events that the game reads. A page reports its own faults here: see rig.js.
+ */
+class WebKitPhone extends Phone {
+  name = 'webkit';
+  #fingersDown = 0;
+
+  static async open(t, origin, {width, height}) {
+    const driver = await WebDriver.start(t);
+    await driver.setWindowSize(width, height);
+    return new WebKitPhone(origin, driver);
+  }
+
+  constructor(origin, driver) {
+    super(origin);
+    this.driver = driver;
+  }
+
+  async goTo(url) {
+    await this.#gatherFaults();
+    await this.driver.goTo(url);
+  }
+
+  evaluate(func, arg) {
+    return this.driver.evaluate(func, arg);
+  }
+
+  /** As Chromium's touch events: the fingers beyond `points` lift, and those not yet down go down. */
+  async touchAt(type, points) {
+    const fingers = Array.from({length: Math.max(points.length, this.#fingersDown)}, (_, id) => {
+      const point = points[id];
+      if (!point) return [{type: 'pointerUp', button: 0}];
+      const move = {type: 'pointerMove', origin: 'viewport', x: Math.round(point.x), y: Math.round(point.y), duration: 0};
+      return id < this.#fingersDown ? [move] : [move, {type: 'pointerDown', button: 0}];
+    });
+    this.#fingersDown = points.length;
+    await this.driver.perform(fingers);
+  }
+
+  capture() {
+    return this.driver.screenshot();
+  }
+
+  async #gatherFaults() {
+    const {faults, warnings} = await this.evaluate(() => window.reported ?? {faults: [], warnings: []});
+    this.faults.push(...faults);
+    this.warnings.push(...warnings);
+  }
+
+  async assertNoFaults() {
+    await this.#gatherFaults();
+    await super.assertNoFaults();
   }
 }

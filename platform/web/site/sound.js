@@ -1,5 +1,16 @@
+import {Decoder} from './decoder.js';
+
 /** An effect that takes longer than this to arrive has missed its moment. */
 const latestStartMs = 300;
+
+/** Safari before 18.4 has no Ogg Vorbis: it answers '' here, and refuses the files. */
+const decodesOgg = () => new Audio().canPlayType('audio/ogg; codecs=vorbis') !== '';
+
+/** For a browser's performance tools, which take in each mark as it is made: none is kept. */
+function mark(name) {
+  performance.mark(name);
+  performance.clearMarks(name);
+}
 
 /** Plays the files audio/<channel>/NN-name.ogg, NN being the cue. */
 export class Sound {
@@ -9,9 +20,13 @@ export class Sound {
   #decoded = new Map();
   /** What each track was last asked to play. Music and voice have a track each, as has every effect. */
   #tracks = new Map();
+  #decodesOgg = decodesOgg();
+  /** Our own decoders, one for music and one for the rest, so that a long piece never holds up an effect. */
+  #decoders = {};
 
   constructor(files) {
     this.#files = files;
+    if (!this.#decodesOgg) for (const lane of ['music', 'effects']) this.#decoder(lane);
     document.addEventListener('visibilitychange', () => {
       if (document.hidden) this.#context?.suspend();
       else this.#context?.resume();
@@ -39,6 +54,7 @@ export class Sound {
     this.#stop(track);
     this.#tracks.set(track, request);
     if (!this.#context || !name) return;
+    mark(`${channel} ${cue} asked`);
 
     const loop = channel === 'music';
     const buffer = await (loop ? this.#decode(name) : this.#effect(name));
@@ -47,9 +63,11 @@ export class Sound {
     request.source = new AudioBufferSourceNode(this.#context, {buffer, loop});
     request.source.connect(this.#context.destination);
     request.source.start();
+    mark(`${channel} ${cue} starts`);
   }
 
   stopMusic() {
+    if (this.#context) mark('music stops');
     this.#stop('music');
   }
 
@@ -63,9 +81,15 @@ export class Sound {
     return this.#decoded.get(name);
   }
 
-  /** Null in a browser that cannot read Ogg Vorbis, where the game runs silent. */
+  /** The browser's decoder where it has one, and ours where it has none or refuses the file. Null for a damaged file. */
   async #decode(name) {
     const bytes = await (await this.#files.get(name)).arrayBuffer();
-    return this.#context.decodeAudioData(bytes).catch(() => null);
+    const own = () => this.#decoder(name.startsWith('audio/music/') ? 'music' : 'effects').decode(this.#context, bytes);
+    if (!this.#decodesOgg) return own();
+    return this.#context.decodeAudioData(bytes.slice(0)).catch(own);
+  }
+
+  #decoder(lane) {
+    return (this.#decoders[lane] ??= new Decoder(this.#files));
   }
 }
