@@ -3,12 +3,14 @@ import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {test} from 'node:test';
 import {gzipSync} from 'node:zlib';
 
-import {Phone, site, subPath} from './phone.js';
+import {browsers, Phone, site, subPath} from './phone.js';
 
 const makerButton = [86, 611];
 const bareBand = [860, 611];
 const titleShareButton = [910, 50];
 const introTicks = 400;
+/** A phone held upright. GTK keeps WebKit's window from being narrower than about 450 pixels. */
+const upright = {chromium: [390, 844], webkit: [480, 844]};
 
 const filesUnder = folder => readdirSync(folder).flatMap(name =>
   statSync(folder + name).isDirectory() ? filesUnder(`${folder}${name}/`) : folder + name);
@@ -20,7 +22,7 @@ test('the site is small, and starts before most of it has arrived', async t => {
   const code = total(files.filter(file => /\.(js|wasm|html)$/.test(file)).map(file => gzipSync(readFileSync(file)).length));
 
   const phone = await Phone.take(t);
-  await phone.page.addInitScript(() => new MutationObserver(() => {
+  phone.prepare(() => new MutationObserver(() => {
     if (document.body.dataset.state === 'playing') window.arrived ??= performance.getEntries().map(entry => entry.encodedBodySize ?? 0);
   }).observe(document, {subtree: true, attributeFilter: ['data-state']}));
   await phone.load();
@@ -29,7 +31,7 @@ test('the site is small, and starts before most of it has arrived', async t => {
   t.diagnostic(`bytes: site ${whole}, code gzipped ${code}, before the intro ${beforeIntro}`);
   assert.ok(whole <= 12e6 && code <= 1e6 && beforeIntro <= 3e6);
   assert.ok(beforeIntro > statSync(`${site}rumika.wasm`).size);
-  phone.assertNoFaults();
+  await phone.assertNoFaults();
 });
 
 test('the loading screen shows the files arriving', async t => {
@@ -42,7 +44,7 @@ test('the loading screen shows the files arriving', async t => {
     window.shown = [];
     const watch = setInterval(() => {
       if (document.body?.dataset.state !== 'loading') return clearInterval(watch);
-      shown.push(document.querySelector('progress').value);
+      shown.push(document.querySelector('progress')?.value ?? 0);  // The body may be there before the bar.
     }, 10);
   });
   await phone.page.goto(`${phone.origin}${subPath}`);
@@ -54,7 +56,7 @@ test('the loading screen shows the files arriving', async t => {
   const shown = await phone.page.evaluate(() => shown);
   assert.deepEqual(shown, shown.toSorted((a, b) => a - b));
   assert.ok(shown[0] < 0.1 && shown.at(-1) > 0.6 && shown.at(-1) <= 1, `${shown[0]} to ${shown.at(-1)}`);
-  phone.assertNoFaults();
+  await phone.assertNoFaults();
 });
 
 test('a link waits for the finger to lift; a cancelled touch and a second finger do nothing', async t => {
@@ -75,7 +77,7 @@ test('a link waits for the finger to lift; a cancelled touch and a second finger
 
   await phone.touch('touchEnd');
   assert.deepEqual(await opened(), [{address: 'https://maker.example/app.html', allowed: true}]);
-  phone.assertNoFaults();
+  await phone.assertNoFaults();
 });
 
 test('Escape leaves the page for the one before, and no other key does', async t => {
@@ -93,68 +95,81 @@ test('Escape leaves the page for the one before, and no other key does', async t
   await phone.page.goForward();
   await phone.tick(0);
   await Promise.all([phone.page.waitForURL(before), phone.page.goBack()]);
-  phone.assertNoFaults();
+  await phone.assertNoFaults();
 });
 
-test('it fits the screen at full density when turned, and keeps clear of a notch', async t => {
-  const phone = await Phone.take(t);
-  await phone.load();
-  await phone.page.setViewportSize({width: 390, height: 844});
-  await phone.page.addStyleTag({content: '#usable { top: 300px; left: 40px }'});
-  await phone.screenshot();  // Lets the browser lay the page out.
-  await phone.tick(300);
-  await phone.screenshot('upright');
+for (const browser of browsers) {
+  test(`it fits the screen at full density when turned, and keeps clear of a notch (${browser})`, async t => {
+    const phone = await Phone.take(t, {browser});
+    await phone.load();
+    await phone.resize(...upright[browser]);
+    await phone.evaluate(() => document.head.append(Object.assign(document.createElement('style'), {
+      textContent: '#usable { top: 300px; left: 40px }',
+    })));
+    await phone.screenshot();  // Lets the browser lay the page out.
+    await phone.tick(300);
+    await phone.screenshot('upright');
 
-  assert.deepEqual(await phone.page.$eval('canvas', ({width, height}) => [width, height]), [780, 1688]);
-  await phone.tap(makerButton);
-  assert.equal(await phone.page.evaluate(() => opened.length), 1);
-});
-
-test('a hidden page pauses the game and its sound, the wake lock is taken again, and a lost context comes back', async t => {
-  const phone = await Phone.take(t);
-  // As a browser does, a lock is released when its page is hidden.
-  await phone.page.addInitScript(() => Object.defineProperty(navigator, 'wakeLock', {value: {request: async type => {
-    const lock = {type, released: false};
-    (window.locks ??= []).push(lock);
-    document.addEventListener('visibilitychange', () => (lock.released ||= document.hidden));
-    return lock;
-  }}}));
-  const locks = () => phone.page.evaluate(() => locks.map(({type, released}) => `${type} ${released}`));
-  const setHidden = hidden => phone.page.evaluate(value => {
-    Object.defineProperty(document, 'hidden', {value, configurable: true});
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-  const soundBecomes = state => phone.page.waitForFunction(wanted => sources[0].context.state === wanted, state, {polling: 20});
-  await phone.load();
-  await phone.tap(bareBand);
-  for (let tries = 0; await phone.page.evaluate(() => sources.length === 0); ++tries) {
-    assert.ok(tries < 100, 'the intro makes no sound');
-    await phone.tick(8);
-  }
-  const before = await phone.screenshot();
-  assert.deepEqual(await locks(), ['screen false']);
-
-  await setHidden(true);
-  await soundBecomes('suspended');
-  await phone.tick(120);
-  await setHidden(false);
-  await soundBecomes('running');
-  assert.deepEqual(await locks(), ['screen true', 'screen false']);
-
-  await phone.page.$eval('canvas', async canvas => {
-    const control = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
-    const event = type => new Promise(resolve => canvas.addEventListener(type, () => setTimeout(resolve)));
-    control.loseContext();
-    await event('webglcontextlost');
-    control.restoreContext();
-    await event('webglcontextrestored');
+    const [canvas, density] = await phone.evaluate(() => {
+      const {width, height} = document.querySelector('canvas');
+      return [[width, height], devicePixelRatio];
+    });
+    assert.deepEqual(canvas, upright[browser].map(length => length * density));
+    await phone.tap(makerButton);
+    assert.equal(await phone.evaluate(() => opened.length), 1);
   });
-  await phone.tick(0);
-  assert.ok(before.equals(await phone.screenshot()));
-  await phone.tick(30);
-  assert.ok(!before.equals(await phone.screenshot()));
-  phone.assertNoFaults();
-});
+}
+
+for (const browser of browsers) {
+  test(`a hidden page pauses the game and its sound, the wake lock is taken again, and a lost context comes back (${browser})`, async t => {
+    const phone = await Phone.take(t, {browser});
+    // As a browser does, a lock is released when its page is hidden.
+    phone.prepare(() => Object.defineProperty(navigator, 'wakeLock', {value: {request: async type => {
+      const lock = {type, released: false};
+      (window.locks ??= []).push(lock);
+      document.addEventListener('visibilitychange', () => (lock.released ||= document.hidden));
+      return lock;
+    }}}));
+    const locks = () => phone.evaluate(() => locks.map(({type, released}) => `${type} ${released}`));
+    const setHidden = hidden => phone.evaluate(value => {
+      Object.defineProperty(document, 'hidden', {value, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    const soundBecomes = state => phone.evaluate(async wanted => {
+      while (sources[0].context.state !== wanted) await new Promise(resolve => setTimeout(resolve, 20));
+    }, state);
+    await phone.load();
+    await phone.tap(bareBand);
+    for (let tries = 0; await phone.evaluate(() => sources.length === 0); ++tries) {
+      assert.ok(tries < 100, 'the intro makes no sound');
+      await phone.tick(8);
+    }
+    const before = await phone.screenshot();
+    assert.deepEqual(await locks(), ['screen false']);
+
+    await setHidden(true);
+    await soundBecomes('suspended');
+    await phone.tick(120);
+    await setHidden(false);
+    await soundBecomes('running');
+    assert.deepEqual(await locks(), ['screen true', 'screen false']);
+
+    await phone.evaluate(async () => {
+      const canvas = document.querySelector('canvas');
+      const control = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+      const event = type => new Promise(resolve => canvas.addEventListener(type, () => setTimeout(resolve)));
+      control.loseContext();
+      await event('webglcontextlost');
+      control.restoreContext();
+      await event('webglcontextrestored');
+    });
+    await phone.tick(0);
+    assert.ok(before.equals(await phone.screenshot()));
+    await phone.tick(30);
+    assert.ok(!before.equals(await phone.screenshot()));
+    await phone.assertNoFaults();
+  });
+}
 
 test('a share waits for the finger, and is a download where there is no share sheet', async t => {
   const phone = await Phone.take(t);
@@ -181,7 +196,7 @@ test('a share waits for the finger, and is a download where there is no share sh
   assert.equal(await phone.page.evaluate(() => window.shared), undefined);
   await phone.touch('touchEnd');
   assert.match(await phone.page.evaluate(() => `${shared.files[0].type} ${shared.text}`), /^image\/png 【格闘.*\nhttps:/);
-  phone.assertNoFaults();
+  await phone.assertNoFaults();
 });
 
 test('a file that fails gets a message, and can be tried again', async t => {
@@ -201,39 +216,43 @@ test('a file that fails gets a message, and can be tried again', async t => {
   }
 });
 
-test('a browser without WebGL gets a message', async t => {
-  const phone = await Phone.take(t);
-  await phone.page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
-  await phone.load();
-  assert.match(await phone.visibleText(), /needs WebGL/);
-});
+for (const browser of browsers) {
+  test(`a browser without WebGL gets a message (${browser})`, async t => {
+    const phone = await Phone.take(t, {browser});
+    phone.prepare(() => (HTMLCanvasElement.prototype.getContext = () => null));
+    await phone.load();
+    assert.match(await phone.visibleText(), /needs WebGL/);
+  });
+}
 
-test('a damaged record is set aside, and stays whole while storage is full or refused', async t => {
-  const phone = await Phone.take(t);
-  const damaged = 'savedflag = 1\nruaLV = 7\n\0 rubbish';
-  await phone.load();
-  await phone.page.evaluate(text => {
-    localStorage.setItem('rumika/save', text);
-    for (let size = 1 << 23, count = 0; size >= 1;) {
-      try {
-        localStorage.setItem(`filler${count++}`, 'x'.repeat(size));
-      } catch {
-        size >>= 1;
+for (const browser of browsers) {
+  test(`a damaged record is set aside, and stays whole while storage is full or refused (${browser})`, async t => {
+    const phone = await Phone.take(t, {browser});
+    const damaged = 'savedflag = 1\nruaLV = 7\n\0 rubbish';
+    await phone.load();
+    await phone.evaluate(text => {
+      localStorage.setItem('rumika/save', text);
+      for (let size = 1 << 23, count = 0; size >= 1;) {
+        try {
+          localStorage.setItem(`filler${count++}`, 'x'.repeat(size));
+        } catch {
+          size >>= 1;
+        }
       }
-    }
-  }, damaged);
-  await phone.load();
-  assert.equal(await phone.saved(), damaged);
+    }, damaged);
+    await phone.load();
+    assert.equal(await phone.saved(), damaged);
 
-  await phone.page.evaluate(() => Object.keys(localStorage).forEach(key => key.startsWith('filler') && localStorage.removeItem(key)));
-  await phone.load();
-  assert.equal(await phone.saved('rumika/save-damaged-1'), damaged);
-  assert.equal(await phone.saved(), 'ruaLV = 7\nsavedflag = 1\n');
+    await phone.evaluate(() => Object.keys(localStorage).forEach(key => key.startsWith('filler') && localStorage.removeItem(key)));
+    await phone.load();
+    assert.equal(await phone.saved('rumika/save-damaged-1'), damaged);
+    assert.equal(await phone.saved(), 'ruaLV = 7\nsavedflag = 1\n');
 
-  await phone.page.addInitScript(() => Object.defineProperty(window, 'localStorage', {get: () => { throw new Error('refused'); }}));
-  await phone.load();
-  await phone.tick(60);
-  assert.equal(await phone.visibleText(), '');
-  assert.equal(phone.warnings.filter(text => text.includes('cannot save')).length, 2);
-  phone.assertNoFaults();
-});
+    phone.prepare(() => Object.defineProperty(window, 'localStorage', {get: () => { throw new Error('refused'); }}));
+    await phone.load();
+    await phone.tick(60);
+    assert.equal(await phone.visibleText(), '');
+    await phone.assertNoFaults();
+    assert.equal(phone.warnings.filter(text => text.includes('cannot save')).length, 2);
+  });
+}

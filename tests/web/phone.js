@@ -24,13 +24,13 @@ export const browsers = ['chromium', 'webkit'];
 export const setups = browsers.flatMap(browser => [{browser}, {browser, refuseOgg: true}]);
 export const describe = ({browser, refuseOgg}) => `${browser}${refuseOgg ? ', refusing Ogg' : ''}`;
 
-/** Serves the site under `subPath`, with `prelude` run in its page before the page's own scripts. */
-export async function serveSite(t, prelude = '') {
+/** Serves the site under `subPath`, with the script that `prelude()` gives run in the page before its own. */
+export async function serveSite(t, prelude = () => '') {
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://localhost').pathname;
     const name = path.slice(subPath.length) || 'index.html';
     let body = path.startsWith(subPath) && await readFile(site + name).catch(() => null);
-    if (body && name === 'index.html') body = body.toString().replace('<head>', `<head><script>${prelude}</script>`);
+    if (body && name === 'index.html') body = body.toString().replace('<head>', `<head><script>${prelude()}</script>`);
     response.writeHead(body ? 200 : 404, {'content-type': types[extname(name)] ?? 'application/octet-stream'});
     response.end(body || '');
   }).listen(0, '127.0.0.1');
@@ -46,12 +46,23 @@ export class Phone {
 
   /** A phone for the length of the test `t`; `refuseOgg` makes the browser refuse Ogg as Safari's did. */
   static async take(t, {browser = 'chromium', refuseOgg = false, viewport = {width: 844, height: 390}} = {}) {
-    const origin = await serveSite(t, `(${rig})(${JSON.stringify({refuseOgg})});`);
-    return (browser === 'webkit' ? WebKitPhone : ChromiumPhone).open(t, origin, viewport);
+    const preludes = [];
+    const origin = await serveSite(t, () => preludes.join('\n'));
+    const phone = await (browser === 'webkit' ? WebKitPhone : ChromiumPhone).open(t, origin, viewport);
+    phone.#preludes = preludes;
+    phone.prepare(rig, {refuseOgg});
+    return phone;
   }
+
+  #preludes;
 
   constructor(origin) {
     this.origin = origin;
+  }
+
+  /** Has `func(arg)` run in every page loaded after this, before the page's own scripts. */
+  prepare(func, arg) {
+    this.#preludes.push(`(${func})(${JSON.stringify(arg ?? null)});`);
   }
 
   /** Opens the page, and waits for its first picture or a message. */
@@ -130,6 +141,10 @@ class ChromiumPhone extends Phone {
     return this.page.goto(url);
   }
 
+  resize(width, height) {
+    return this.page.setViewportSize({width, height});
+  }
+
   evaluate(func, arg) {
     return this.page.evaluate(func, arg);
   }
@@ -152,14 +167,21 @@ class WebKitPhone extends Phone {
   #fingersDown = 0;
 
   static async open(t, origin, {width, height}) {
-    const driver = await WebDriver.start(t);
-    await driver.setWindowSize(width, height);
-    return new WebKitPhone(origin, driver);
+    const phone = new WebKitPhone(origin, await WebDriver.start(t));
+    await phone.resize(width, height);
+    return phone;
   }
 
   constructor(origin, driver) {
     super(origin);
     this.driver = driver;
+  }
+
+  /** Sizes the window so that the page gets `width` by `height`, whatever the window's frame takes. */
+  async resize(width, height) {
+    await this.driver.setWindowSize(width, height);
+    const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
+    await this.driver.setWindowSize(2 * width - innerWidth, 2 * height - innerHeight);
   }
 
   async goTo(url) {
@@ -183,12 +205,14 @@ class WebKitPhone extends Phone {
     await this.driver.perform(fingers);
   }
 
-  capture() {
+  /** Its driver takes the picture that was last put on the screen, which may not yet show the last frame. */
+  async capture() {
+    await this.evaluate(() => onScreen());
     return this.driver.screenshot();
   }
 
   async #gatherFaults() {
-    const {faults, warnings} = await this.evaluate(() => window.reported ?? {faults: [], warnings: []});
+    const {faults, warnings} = await this.evaluate(() => window.takeReports?.() ?? {faults: [], warnings: []});
     this.faults.push(...faults);
     this.warnings.push(...warnings);
   }

@@ -9,6 +9,9 @@
 export function rig({refuseOgg}) {
   let now = 0;
   const waiting = [];
+  const {requestAnimationFrame} = window;
+  /** Resolves once the browser has put what the page drew on the screen. */
+  window.onScreen = () => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve)));
   window.requestAnimationFrame = callback => waiting.push(callback);
   const frame = ticks => {
     now += ticks * 1000 / 60;
