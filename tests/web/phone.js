@@ -24,13 +24,18 @@ export const browsers = ['chromium', 'webkit'];
 export const setups = browsers.flatMap(browser => [{browser}, {browser, refuseOgg: true}]);
 export const describe = ({browser, refuseOgg}) => `${browser}${refuseOgg ? ', refusing Ogg' : ''}`;
 
-/** Serves the site under `subPath`, with the script that `prelude()` gives run in the page before its own. */
-export async function serveSite(t, prelude = () => '') {
+/**
+ * Serves the site under `subPath`, and beside it the `pages` given by name. The script that `prelude()` gives
+ * runs in the page before the page's own.
+ */
+export async function serveSite(t, prelude = () => '', pages = {}) {
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://localhost').pathname;
     const name = path.slice(subPath.length) || 'index.html';
-    let body = path.startsWith(subPath) && await readFile(site + name).catch(() => null);
-    if (body && name === 'index.html') body = body.toString().replace('<head>', `<head><script>${prelude()}</script>`);
+    let body = path.startsWith(subPath) && (pages[name] ?? await readFile(site + name).catch(() => null));
+    if (body && (name in pages || name === 'index.html')) {
+      body = body.toString().replace('<head>', `<head><script>${prelude()}</script>`);
+    }
     response.writeHead(body ? 200 : 404, {'content-type': types[extname(name)] ?? 'application/octet-stream'});
     response.end(body || '');
   }).listen(0, '127.0.0.1');

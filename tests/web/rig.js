@@ -99,7 +99,7 @@ export function rig({refuseOgg}) {
   const {connect} = AudioNode.prototype;
   AudioNode.prototype.connect = function (target, ...rest) {
     if (!(target instanceof AudioDestinationNode)) return connect.call(this, target, ...rest);
-    const analyser = new AnalyserNode(this.context, {fftSize: 32768});
+    const analyser = new AnalyserNode(this.context, {fftSize: 8192});
     connect.call(analyser, target);
     taps.push({node: this, analyser, samples: new Float32Array(analyser.fftSize)});
     return connect.call(this, analyser, ...rest);

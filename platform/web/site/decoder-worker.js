@@ -1,5 +1,9 @@
 // Runs the game's own Ogg Vorbis decoder, vorbis.js, off the page's thread. The page's first message names
-// the decoder's address and brings its code; each one after it is a file to decode.
+// the decoder's address and brings its code; each one after it is a file to decode. The samples go back in
+// slices, so that the page never spends long on one message.
+
+/** About a third of a second of sound. */
+const framesPerSlice = 1 << 14;
 
 let program;
 
@@ -15,13 +19,15 @@ onmessage = async ({data}) => {
   decoder.HEAPU8.set(new Uint8Array(bytes), input);
   const output = decoder._decode(input, bytes.byteLength);
   decoder._free(input);
-  if (!output) return postMessage({id, channels: null});
+  const [count, rate, length, samples] = output ? decoder.HEAP32.subarray(output / 4, output / 4 + 4) : [];
+  if (!length) return postMessage({id, channels: null});
 
-  const [count, rate, frames, samples] = decoder.HEAP32.subarray(output / 4, output / 4 + 4);
-  const channels = Array.from({length: count}, (_, channel) => {
-    const start = samples / 4 + channel * frames;
-    return decoder.HEAPF32.slice(start, start + frames);
-  });
+  for (let start = 0; start < length; start += framesPerSlice) {
+    const channels = Array.from({length: count}, (_, channel) => {
+      const first = samples / 4 + channel * length + start;
+      return decoder.HEAPF32.slice(first, first + Math.min(framesPerSlice, length - start));
+    });
+    postMessage({id, rate, length, start, channels}, channels.map(slice => slice.buffer));
+  }
   decoder._release(output);
-  postMessage({id, rate, channels: frames ? channels : null}, channels.map(channel => channel.buffer));
 };

@@ -1,42 +1,36 @@
 // Decodes Ogg Vorbis where the browser cannot, as Safari could not before version 18.4.
 
-/** Whole seconds' worth of samples are copied into an audio buffer a slice at a time, between other work. */
-const framesPerSlice = 1 << 16;
-
-const nextTask = () => new Promise(resolve => setTimeout(resolve));
-
-/** A worker that decodes files one after another, with the game's own decoder. */
+/** A worker that decodes files one after another with the game's own decoder, and the files it is decoding. */
 export class Decoder {
   #worker;
-  #waiting = new Map();
+  #jobs = new Map();
   #lastId = 0;
 
   constructor(files) {
     this.#worker = new Worker('decoder-worker.js');
-    this.#worker.onmessage = ({data}) => {
-      this.#waiting.get(data.id)(data);
-      this.#waiting.delete(data.id);
-    };
+    this.#worker.onmessage = ({data}) => this.#receive(data);
     files.get('vorbis.wasm').then(blob => blob.arrayBuffer()).then(code => {
       this.#worker.postMessage({address: new URL(files.addressOf('vorbis.js'), location).href, code}, [code]);
     });
   }
 
   /** An audio buffer of `context`, or null for a damaged file. */
-  async decode(context, bytes) {
+  decode(context, bytes) {
     const id = ++this.#lastId;
-    const decoded = new Promise(resolve => this.#waiting.set(id, resolve));
     this.#worker.postMessage({id, bytes}, [bytes]);
-    const {rate, channels} = await decoded;
-    if (!channels) return null;
+    return new Promise(resolve => this.#jobs.set(id, {context, resolve}));
+  }
 
-    const buffer = context.createBuffer(channels.length, channels[0].length, rate);
-    for (let start = 0; start < buffer.length; start += framesPerSlice) {
-      if (start > 0) await nextTask();
-      channels.forEach((samples, channel) => {
-        buffer.getChannelData(channel).set(samples.subarray(start, start + framesPerSlice), start);
-      });
+  /** Each slice of samples is copied as it arrives, between the page's other work. */
+  #receive({id, rate, length, start, channels}) {
+    const job = this.#jobs.get(id);
+    if (channels) {
+      job.buffer ??= job.context.createBuffer(channels.length, length, rate);
+      channels.forEach((samples, channel) => job.buffer.copyToChannel(samples, channel, start));
+      if (start + channels[0].length < length) return;
     }
-    return buffer;
+    this.#jobs.delete(id);
+    // What waits for the sound, such as the fetch of the next file, runs in a task of its own.
+    setTimeout(() => job.resolve(job.buffer ?? null));
   }
 }
