@@ -93,13 +93,14 @@ export function rig({refuseOgg}) {
     return start.apply(this, when);
   };
 
-  // A node's sound is heard once any of its samples at the output is louder than -60 dBFS.
+  // A node's sound is heard once any of its samples at the output is louder than -60 dBFS. The analysers hold
+  // three quarters of a second, so a sound is caught however late the page's timers run.
   const taps = [];
   const loudest = 1e-3;
   const {connect} = AudioNode.prototype;
   AudioNode.prototype.connect = function (target, ...rest) {
     if (!(target instanceof AudioDestinationNode)) return connect.call(this, target, ...rest);
-    const analyser = new AnalyserNode(this.context, {fftSize: 8192});
+    const analyser = new AnalyserNode(this.context, {fftSize: 32768});
     connect.call(analyser, target);
     taps.push({node: this, analyser, samples: new Float32Array(analyser.fftSize)});
     return connect.call(this, analyser, ...rest);

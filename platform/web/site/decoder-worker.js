@@ -20,7 +20,10 @@ onmessage = async ({data}) => {
   const output = decoder._decode(input, bytes.byteLength);
   decoder._free(input);
   const [count, rate, length, samples] = output ? decoder.HEAP32.subarray(output / 4, output / 4 + 4) : [];
-  if (!length) return postMessage({id, channels: null});
+  if (!length) {
+    if (output) decoder._release(output);
+    return postMessage({id, channels: null});
+  }
 
   for (let start = 0; start < length; start += framesPerSlice) {
     const channels = Array.from({length: count}, (_, channel) => {

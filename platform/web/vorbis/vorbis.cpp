@@ -6,10 +6,11 @@
 #include <stb_vorbis.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
-/// What `decode` hands back: the samples lie channel after channel, `frames` to each.
+/// What `decode` hands back: the samples lie channel after channel, `frames` to each, which may be none.
 struct Decoded {
   int channels;
   int rate;
@@ -32,7 +33,9 @@ Decoded* decode(const unsigned char* bytes, int size) {
   *decoded = {info.channels, static_cast<int>(info.sample_rate), 0,
               static_cast<float*>(std::malloc(sizeof(float) * info.channels * length))};
   float* channels[STB_VORBIS_MAX_CHANNELS];
-  for (int channel = 0; channel < info.channels; ++channel) channels[channel] = decoded->samples + channel * length;
+  for (int channel = 0; channel < info.channels; ++channel) {
+    channels[channel] = decoded->samples + channel * length;
+  }
   while (decoded->frames < length) {
     const int read = stb_vorbis_get_samples_float(file, info.channels, channels, length - decoded->frames);
     if (read == 0) break;
@@ -40,6 +43,11 @@ Decoded* decode(const unsigned char* bytes, int size) {
     for (int channel = 0; channel < info.channels; ++channel) channels[channel] += read;
   }
   stb_vorbis_close(file);
+  // A damaged file may end early: close up the channels behind the first.
+  for (int channel = 1; channel < info.channels && decoded->frames < length; ++channel) {
+    std::memmove(decoded->samples + channel * decoded->frames, decoded->samples + channel * length,
+                 sizeof(float) * decoded->frames);
+  }
   return decoded;
 }
 
