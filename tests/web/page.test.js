@@ -171,7 +171,7 @@ for (const browser of browsers) {
   });
 }
 
-test('a share waits for the finger, and is a download where there is no share sheet', async t => {
+test('a share is a download where there is no share sheet', async t => {
   const phone = await Phone.take(t);
   await phone.load();
   await phone.tick(introTicks);
@@ -189,15 +189,36 @@ test('a share waits for the finger, and is a download where there is no share sh
   assert.match(await phone.page.evaluate(() => copied), /^【格闘/);
   await phone.tick(30);
   await phone.screenshot('shared');
-
-  await phone.page.evaluate(() => Object.assign(navigator, {canShare: () => true, share: async content => (window.shared = content)}));
-  await phone.touch('touchStart', titleShareButton);
-  await phone.tick(30);
-  assert.equal(await phone.page.evaluate(() => window.shared), undefined);
-  await phone.touch('touchEnd');
-  assert.match(await phone.page.evaluate(() => `${shared.files[0].type} ${shared.text}`), /^image\/png 【格闘.*\nhttps:/);
   await phone.assertNoFaults();
 });
+
+for (const browser of browsers) {
+  test(`the sound mixes with other apps' audio where the browser lets a page say so (${browser})`, async t => {
+    const phone = await Phone.take(t, {browser});
+    phone.prepare(() => Object.defineProperty(navigator, 'audioSession', {value: {type: 'auto'}}));
+    await phone.load();
+    assert.equal(await phone.evaluate(() => navigator.audioSession.type), 'ambient');
+    await phone.assertNoFaults();
+  });
+}
+
+for (const browser of browsers) {
+  test(`a share waits for the finger to lift (${browser})`, async t => {
+    const phone = await Phone.take(t, {browser});
+    await phone.load();
+    await phone.tick(introTicks);
+
+    await phone.evaluate(() => {
+      Object.assign(navigator, {canShare: () => true, share: async content => (window.shared = content)});
+    });
+    await phone.touch('touchStart', titleShareButton);
+    await phone.tick(30);
+    assert.equal(await phone.evaluate(() => window.shared ?? null), null);
+    await phone.touch('touchEnd');
+    assert.match(await phone.evaluate(() => `${shared.files[0].type} ${shared.text}`), /^image\/png 【格闘.*\nhttps:/);
+    await phone.assertNoFaults();
+  });
+}
 
 test('a file that fails gets a message, and can be tried again', async t => {
   const phone = await Phone.take(t);

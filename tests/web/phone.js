@@ -164,8 +164,9 @@ class ChromiumPhone extends Phone {
 }
 
 /**
- * WebKitGTK, through its WebDriver. It has no touch events, but its pointer actions of type "touch" make the
- * pointer events that the game reads. A page reports its own faults here: see rig.js.
+ * WebKitGTK, through its WebDriver. It has no touch events, and its pointer actions of type "touch" arrive as
+ * the mouse's pointer events, all fingers as one: enough for a single finger, which is what the game reads, but
+ * not for a second finger or a cancelled touch. A page reports its own faults here: see rig.js.
  */
 class WebKitPhone extends Phone {
   name = 'webkit';
