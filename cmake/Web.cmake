@@ -25,6 +25,6 @@ add_executable(rumika_vorbis platform/web/vorbis/vorbis.cpp)
 target_include_directories(rumika_vorbis SYSTEM PRIVATE ${STB_INCLUDE_DIR})
 target_link_options(
   rumika_vorbis PRIVATE --no-entry -sMODULARIZE -sEXPORT_NAME=vorbisProgram -sENVIRONMENT=worker -sFILESYSTEM=0
-  -sALLOW_MEMORY_GROWTH "-sEXPORTED_FUNCTIONS=_decode,_release,_malloc,_free")
+  -sALLOW_MEMORY_GROWTH "-sEXPORTED_FUNCTIONS=_vorbisOpen,_vorbisChannels,_vorbisRate,_vorbisLength,_vorbisRead,_vorbisClose,_malloc,_free")
 set_target_properties(rumika_vorbis PROPERTIES OUTPUT_NAME vorbis CXX_LINKER_LAUNCHER "env;NODE_PATH=/usr/share/nodejs")
 add_dependencies(site rumika_vorbis)

@@ -193,6 +193,22 @@ test('a share is a download where there is no share sheet', async t => {
 });
 
 for (const browser of browsers) {
+  test(`a damaged sound file is silent, and the other sounds go on (${browser}, refusing Ogg)`, async t => {
+    const name = 'audio/sound/11-intro-rise.ogg';
+    const files = {[name]: Buffer.alloc(statSync(site + name).size, 'damaged')};
+    const phone = await Phone.take(t, {browser, refuseOgg: true, files});
+    await phone.load();
+    await phone.tap(bareBand);
+    await phone.tick(introTicks);
+    await new Promise(resolve => setTimeout(resolve, 1000));  // Lets the last cue reach the output.
+
+    const heard = Object.fromEntries((await phone.cues()).map(({cue, heardAt}) => [cue, Boolean(heardAt)]));
+    assert.deepEqual([heard['sound 11'], heard['sound 13']], [false, true]);
+    await phone.assertNoFaults();
+  });
+}
+
+for (const browser of browsers) {
   test(`the sound mixes with other apps' audio where the browser lets a page say so (${browser})`, async t => {
     const phone = await Phone.take(t, {browser});
     phone.prepare(() => Object.defineProperty(navigator, 'audioSession', {value: {type: 'auto'}}));

@@ -25,15 +25,15 @@ export const setups = browsers.flatMap(browser => [{browser}, {browser, refuseOg
 export const describe = ({browser, refuseOgg}) => `${browser}${refuseOgg ? ', refusing Ogg' : ''}`;
 
 /**
- * Serves the site under `subPath`, and beside it the `pages` given by name. The script that `prelude()` gives
- * runs in the page before the page's own.
+ * Serves the site under `subPath`, with `files` by name in place of the site's or beside them. The script that
+ * `prelude()` gives runs in each page before the page's own.
  */
-export async function serveSite(t, prelude = () => '', pages = {}) {
+export async function serveSite(t, prelude = () => '', files = {}) {
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://localhost').pathname;
     const name = path.slice(subPath.length) || 'index.html';
-    let body = path.startsWith(subPath) && (pages[name] ?? await readFile(site + name).catch(() => null));
-    if (body && (name in pages || name === 'index.html')) {
+    let body = path.startsWith(subPath) && (files[name] ?? await readFile(site + name).catch(() => null));
+    if (body && name.endsWith('.html')) {
       body = body.toString().replace('<head>', `<head><script>${prelude()}</script>`);
     }
     response.writeHead(body ? 200 : 404, {'content-type': types[extname(name)] ?? 'application/octet-stream'});
@@ -49,10 +49,13 @@ export class Phone {
   faults = [];
   warnings = [];
 
-  /** A phone for the length of the test `t`; `refuseOgg` makes the browser refuse Ogg as Safari's did. */
-  static async take(t, {browser = 'chromium', refuseOgg = false, viewport = {width: 844, height: 390}} = {}) {
+  /**
+   * A phone for the length of the test `t`; `refuseOgg` makes the browser refuse Ogg as Safari's did, and
+   * `files` are served in place of the site's.
+   */
+  static async take(t, {browser = 'chromium', refuseOgg = false, viewport = {width: 844, height: 390}, files} = {}) {
     const preludes = [];
-    const origin = await serveSite(t, () => preludes.join('\n'));
+    const origin = await serveSite(t, () => preludes.join('\n'), files);
     const phone = await (browser === 'webkit' ? WebKitPhone : ChromiumPhone).open(t, origin, viewport);
     phone.#preludes = preludes;
     phone.prepare(rig, {refuseOgg});

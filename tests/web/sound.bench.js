@@ -80,7 +80,7 @@ function longestTasks({traceEvents}) {
 
 const cleanups = [];
 try {
-  const origin = await serveSite({after: cleanup => cleanups.push(cleanup)}, () => '', {'sound.html': soundPage});
+  const origin = await serveSite({after: cleanup => cleanups.push(cleanup)}, undefined, {'sound.html': soundPage});
   const browser = await chromium.launch({executablePath: '/usr/bin/chromium'});
   cleanups.push(() => browser.close());
   for (const refuseOgg of [true, false]) {

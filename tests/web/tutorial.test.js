@@ -41,7 +41,7 @@ async function assertHeard(t, phone) {
   const cues = await phone.cues();
   const trackOf = cue => (cue.startsWith('sound ') ? cue : cue.split(' ')[0]);
   const counts = {};
-  cues.forEach(({cue, askedAt, heardAt}, index) => {
+  cues.forEach(({cue, askedAt, startedAt, heardAt}, index) => {
     if (cue === 'music stops') return;
     const next = cues.slice(index + 1).find(later => trackOf(later.cue) === trackOf(cue));
     const mustBeHeard = !next || next.askedAt - askedAt >= shortestHearing;
@@ -49,7 +49,8 @@ async function assertHeard(t, phone) {
     count.asked += 1;
     count.heard += Boolean(heardAt);
     count.cutShort += !mustBeHeard;
-    assert.ok(heardAt || !mustBeHeard, `${cue}, asked ${Math.round(askedAt)} ms after the load, was not heard`);
+    const started = startedAt ? `started ${Math.round(startedAt - askedAt)} ms after` : 'never started';
+    assert.ok(heardAt || !mustBeHeard, `${cue}, asked ${Math.round(askedAt)} ms after the load, ${started}, was not heard`);
   });
   t.diagnostic(`cues asked, heard, cut short: ${Object.entries(counts).map(([cue, {asked, heard, cutShort}]) =>
     `${cue} ${asked}/${heard}/${cutShort}`).join(', ')}`);

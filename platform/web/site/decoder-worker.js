@@ -1,6 +1,6 @@
 // Runs the game's own Ogg Vorbis decoder, vorbis.js, off the page's thread. The page's first message names
 // the decoder's address and brings its code; each one after it is a file to decode. The samples go back in
-// slices, so that the page never spends long on one message.
+// slices as they are decoded, so that the page never spends long on one message.
 
 /** About a third of a second of sound. */
 const framesPerSlice = 1 << 14;
@@ -17,20 +17,22 @@ onmessage = async ({data}) => {
   const decoder = await program;
   const input = decoder._malloc(bytes.byteLength);
   decoder.HEAPU8.set(new Uint8Array(bytes), input);
-  const output = decoder._decode(input, bytes.byteLength);
-  decoder._free(input);
-  const [count, rate, length, samples] = output ? decoder.HEAP32.subarray(output / 4, output / 4 + 4) : [];
-  if (!length) {
-    if (output) decoder._release(output);
-    return postMessage({id, channels: null});
-  }
-
-  for (let start = 0; start < length; start += framesPerSlice) {
+  const file = decoder._vorbisOpen(input, bytes.byteLength);
+  const count = file ? decoder._vorbisChannels(file) : 0;
+  const [rate, length] = file ? [decoder._vorbisRate(file), decoder._vorbisLength(file)] : [];
+  const output = decoder._malloc(4 * count * framesPerSlice);
+  const readSlice = () => decoder._vorbisRead(file, output, framesPerSlice);
+  let start = 0;
+  for (let frames; start < length && (frames = readSlice()) > 0; start += frames) {
     const channels = Array.from({length: count}, (_, channel) => {
-      const first = samples / 4 + channel * length + start;
-      return decoder.HEAPF32.slice(first, first + Math.min(framesPerSlice, length - start));
+      const first = output / 4 + channel * framesPerSlice;
+      return decoder.HEAPF32.slice(first, first + frames);
     });
     postMessage({id, rate, length, start, channels}, channels.map(slice => slice.buffer));
   }
-  decoder._release(output);
+  // A damaged file may end early, or not begin at all.
+  if (start < length || !length) postMessage({id, channels: null});
+  if (file) decoder._vorbisClose(file);
+  decoder._free(output);
+  decoder._free(input);
 };

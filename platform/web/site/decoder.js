@@ -14,23 +14,23 @@ export class Decoder {
     });
   }
 
-  /** An audio buffer of `context`, or null for a damaged file. */
-  decode(context, bytes) {
+  /** An audio buffer, for any audio context, or null for a damaged file. */
+  decode(bytes) {
     const id = ++this.#lastId;
     this.#worker.postMessage({id, bytes}, [bytes]);
-    return new Promise(resolve => this.#jobs.set(id, {context, resolve}));
+    return new Promise(resolve => this.#jobs.set(id, {resolve}));
   }
 
   /** Each slice of samples is copied as it arrives, between the page's other work. */
   #receive({id, rate, length, start, channels}) {
     const job = this.#jobs.get(id);
     if (channels) {
-      job.buffer ??= job.context.createBuffer(channels.length, length, rate);
+      job.buffer ??= new AudioBuffer({numberOfChannels: channels.length, length, sampleRate: rate});
       channels.forEach((samples, channel) => job.buffer.copyToChannel(samples, channel, start));
       if (start + channels[0].length < length) return;
     }
     this.#jobs.delete(id);
     // What waits for the sound, such as the fetch of the next file, runs in a task of its own.
-    setTimeout(() => job.resolve(job.buffer ?? null));
+    setTimeout(() => job.resolve(channels ? job.buffer : null));
   }
 }

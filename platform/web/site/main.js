@@ -40,7 +40,8 @@ async function start() {
     finger.listen(canvas, game);
     canvas.addEventListener('pointerup', () => sound.wake());
     window.addEventListener('keydown', event => game._keyDown(event.key === 'Escape'));
-    for (const folder of ['art/', 'audio/']) files.prefetch(folder);
+    files.prefetch('art/');
+    sound.prefetch();
   });
   requestAnimationFrame(loop.frame);
 }

@@ -6,6 +6,8 @@ const latestStartMs = 300;
 /** Safari before 18.4 has no Ogg Vorbis: it answers '' here, and refuses the files. */
 const decodesOgg = () => new Audio().canPlayType('audio/ogg; codecs=vorbis') !== '';
 
+const effectFolders = ['audio/sound/', 'audio/voice/'];
+
 /** For a browser's performance tools, which take in each mark as it is made: none is kept. */
 function mark(name) {
   performance.mark(name);
@@ -37,6 +39,15 @@ export class Sound {
     if (navigator.audioSession) navigator.audioSession.type = 'ambient';
   }
 
+  /**
+   * Fetches the sound ahead of need. Our own decoder needs no audio context, so where the browser has no
+   * decoder the effects and voices are decoded at once, and are ready when the first touch wakes the sound.
+   */
+  prefetch() {
+    for (const folder of effectFolders) this.#files.prefetch(folder, name => this.#decodesOgg || this.#effect(name));
+    this.#files.prefetch('audio/music/');
+  }
+
   /** Browsers allow sound only from a gesture, and some take it away again after a call: give it every one. */
   wake() {
     if (this.#context) return this.#context.resume();
@@ -44,7 +55,7 @@ export class Sound {
     this.#context = new AudioContext();
     const music = this.#tracks.get('music');
     if (music) this.play('music', music.cue);
-    for (const folder of ['audio/sound/', 'audio/voice/']) this.#files.prefetch(folder, name => this.#effect(name));
+    if (this.#decodesOgg) for (const folder of effectFolders) this.#files.prefetch(folder, name => this.#effect(name));
   }
 
   async play(channel, cue) {
@@ -84,7 +95,7 @@ export class Sound {
   /** The browser's decoder where it has one, and ours where it has none or refuses the file. Null for a damaged file. */
   async #decode(name) {
     const bytes = await (await this.#files.get(name)).arrayBuffer();
-    const own = () => this.#decoder(name.startsWith('audio/music/') ? 'music' : 'effects').decode(this.#context, bytes);
+    const own = () => this.#decoder(name.startsWith('audio/music/') ? 'music' : 'effects').decode(bytes);
     if (!this.#decodesOgg) return own();
     return this.#context.decodeAudioData(bytes.slice(0)).catch(own);
   }
