@@ -199,7 +199,7 @@ for (const browser of browsers) {
     const phone = await Phone.take(t, {browser, refuseOgg: true, files});
     await phone.load();
     await phone.tap(bareBand);
-    await phone.tick(introTicks);
+    await phone.tickInRealTime(introTicks);
     await new Promise(resolve => setTimeout(resolve, 1000));  // Lets the last cue reach the output.
 
     const heard = Object.fromEntries((await phone.cues()).map(({cue, heardAt}) => [cue, Boolean(heardAt)]));

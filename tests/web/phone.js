@@ -83,6 +83,17 @@ export class Phone {
     return this.evaluate(count => runTicks(count), ticks);
   }
 
+  /** As `tick`, but never ahead of real time, so that the page's sound is asked for as on a phone. */
+  async tickInRealTime(ticks) {
+    const startedAt = performance.now();
+    for (let done = 0; done < ticks;) {
+      const next = Math.min(ticks, done + 4);
+      await new Promise(resolve => setTimeout(resolve, startedAt + next * 1000 / 60 - performance.now()));
+      await this.tick(next - done);
+      done = next;
+    }
+  }
+
   /** A real touch. `places` are the fingers that are down after it, in game units. */
   async touch(type, ...places) {
     const usable = await this.evaluate(() => document.querySelector('#usable').getBoundingClientRect().toJSON());

@@ -7,23 +7,17 @@ import {build, describe, Phone, setups, site} from './phone.js';
 
 const touchTypes = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'};
 const screenshotEvery = 240;
-const msPerTick = 1000 / 60;
 /** A cue that its track replaces sooner than this may be cut off before it is heard. */
 const shortestHearing = 50;
 
-/**
- * Loads the page and makes the recorded touches as real ones, each on its tick, until the tick `end`. The game
- * never runs ahead of real time, so that its sound is asked for as it would be on a phone.
- */
+/** Loads the page and makes the recorded touches as real ones, each on its tick, until the tick `end`. */
 async function replay(phone, {seed, touches, end}, name) {
   await phone.load(seed);
-  const startedAt = performance.now();
   let now = 0;
   const runTo = async tick => {
     while (now < tick) {
-      const next = Math.min(tick, now + screenshotEvery - now % screenshotEvery, now + 4);
-      await new Promise(resolve => setTimeout(resolve, startedAt + next * msPerTick - performance.now()));
-      await phone.tick(next - now);
+      const next = Math.min(tick, now + screenshotEvery - now % screenshotEvery);
+      await phone.tickInRealTime(next - now);
       now = next;
       if (now % screenshotEvery === 0 || now === end) await phone.screenshot(`${name}-${String(now).padStart(5, '0')}`);
     }

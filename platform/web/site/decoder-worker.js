@@ -1,5 +1,5 @@
 // Runs the game's own Ogg Vorbis decoder, vorbis.js, off the page's thread. The page's first message names
-// the decoder's address and brings its code; each one after it is a file to decode. The samples go back in
+// the decoder's address and brings its code; each one after it is a file to decode, one at a time. The samples go back in
 // slices as they are decoded, so that the page never spends long on one message.
 
 /** About a third of a second of sound. */
@@ -13,7 +13,7 @@ onmessage = async ({data}) => {
     program = vorbisProgram({wasmBinary: data.code});
     return;
   }
-  const {id, bytes} = data;
+  const {bytes} = data;
   const decoder = await program;
   const input = decoder._malloc(bytes.byteLength);
   decoder.HEAPU8.set(new Uint8Array(bytes), input);
@@ -28,10 +28,10 @@ onmessage = async ({data}) => {
       const first = output / 4 + channel * framesPerSlice;
       return decoder.HEAPF32.slice(first, first + frames);
     });
-    postMessage({id, rate, length, start, channels}, channels.map(slice => slice.buffer));
+    postMessage({rate, length, start, channels}, channels.map(slice => slice.buffer));
   }
   // A damaged file may end early, or not begin at all.
-  if (start < length || !length) postMessage({id, channels: null});
+  if (start < length || !length) postMessage({channels: null});
   if (file) decoder._vorbisClose(file);
   decoder._free(output);
   decoder._free(input);

@@ -68,7 +68,7 @@ export class Sound {
     mark(`${channel} ${cue} asked`);
 
     const loop = channel === 'music';
-    const buffer = await (loop ? this.#decode(name) : this.#effect(name));
+    const buffer = await (loop ? this.#decode(name) : this.#effect(name, {urgent: true}));
     const late = !loop && performance.now() - request.askedAt > latestStartMs;
     if (!buffer || late || this.#tracks.get(track) !== request) return;
     request.source = new AudioBufferSourceNode(this.#context, {buffer, loop});
@@ -87,15 +87,15 @@ export class Sound {
     this.#tracks.delete(track);
   }
 
-  #effect(name) {
-    if (!this.#decoded.has(name)) this.#decoded.set(name, this.#decode(name));
+  #effect(name, how) {
+    if (!this.#decoded.has(name)) this.#decoded.set(name, this.#decode(name, how));
     return this.#decoded.get(name);
   }
 
   /** The browser's decoder where it has one, and ours where it has none or refuses the file. Null for a damaged file. */
-  async #decode(name) {
+  async #decode(name, how) {
     const bytes = await (await this.#files.get(name)).arrayBuffer();
-    const own = () => this.#decoder(name.startsWith('audio/music/') ? 'music' : 'effects').decode(bytes);
+    const own = () => this.#decoder(name.startsWith('audio/music/') ? 'music' : 'effects').decode(bytes, how);
     if (!this.#decodesOgg) return own();
     return this.#context.decodeAudioData(bytes.slice(0)).catch(own);
   }
