@@ -41,10 +41,14 @@ export class Sound {
 
   /**
    * Fetches the sound ahead of need. Our own decoder needs no audio context, so where the browser has no
-   * decoder the effects and voices are decoded at once, and are ready when the first touch wakes the sound.
+   * decoder each effect and voice is also put in line for decoding as it arrives, to be ready when the first
+   * touch wakes the sound.
    */
   prefetch() {
-    for (const folder of effectFolders) this.#files.prefetch(folder, name => this.#decodesOgg || this.#effect(name));
+    const decode = name => {
+      if (!this.#decodesOgg) this.#effect(name);
+    };
+    for (const folder of effectFolders) this.#files.prefetch(folder, decode);
     this.#files.prefetch('audio/music/');
   }
 
