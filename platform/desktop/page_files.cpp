@@ -49,10 +49,10 @@ void PageFiles::request(int page) {
   }
 }
 
-bool PageFiles::upload(int page) {
+std::size_t PageFiles::upload(int page) {
   const auto [width, height, pixels] = decoding_.extract(page).mapped().get();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  return true;
+  return pixels.size();
 }
 
 }  // namespace rumika

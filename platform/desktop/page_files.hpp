@@ -19,7 +19,7 @@ class PageFiles final : public PageSource {
 
   void request(int page) override;
   /// Waits for the page, so it never returns false.
-  bool upload(int page) override;
+  std::size_t upload(int page) override;
 
  private:
   std::filesystem::path folder_;

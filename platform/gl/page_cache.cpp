@@ -38,10 +38,13 @@ bool PageCache::fill(int page) {
   glGenTextures(1, &slot.texture);
   glBindTexture(GL_TEXTURE_2D, slot.texture);
   bytesHeld_ += slot.bytes;
-  if (!source_.upload(page)) {
+  const std::size_t bytes = source_.upload(page);
+  if (bytes == 0) {
     drop(slot);
     return false;
   }
+  bytesHeld_ = bytesHeld_ - slot.bytes + bytes;
+  slot.bytes = bytes;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -17,8 +17,9 @@ class PageSource {
   /// Starts decoding the page in the background, unless that has begun.
   virtual void request(int page) = 0;
 
-  /// Gives the bound texture a requested page, premultiplied. False when it has yet to arrive.
-  virtual bool upload(int page) = 0;
+  /// Gives the bound texture a requested page, premultiplied, and returns the bytes that the texture takes:
+  /// fewer than the page's own where the screen needs fewer pixels. Zero while it has yet to arrive.
+  virtual std::size_t upload(int page) = 0;
 };
 
 /// What a page takes up as a texture.

@@ -7,7 +7,8 @@
 extern "C" {
 
 void pageRequestPicture(const char* file);
-bool pageUploadPicture(const char* file);
+/// The bytes of the texture that it gave, or zero.
+int pageUploadPicture(const char* file);
 
 void pageMixAudio();
 void pagePlay(const char* channel, int cue);

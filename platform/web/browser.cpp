@@ -41,8 +41,8 @@ void Browser::request(int page) {
   pageRequestPicture(fileOf(page).c_str());
 }
 
-bool Browser::upload(int page) {
-  return pageUploadPicture(fileOf(page).c_str());
+std::size_t Browser::upload(int page) {
+  return static_cast<std::size_t>(pageUploadPicture(fileOf(page).c_str()));
 }
 
 void Browser::mixWithOtherApps() {

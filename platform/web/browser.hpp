@@ -36,7 +36,7 @@ class Browser final : public Audio, public Device, public ShareSheet, public Sto
 
  private:
   void request(int page) override;
-  bool upload(int page) override;
+  std::size_t upload(int page) override;
 
   int context_ = 0;
   std::optional<Renderer> renderer_;

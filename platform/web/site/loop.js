@@ -1,10 +1,14 @@
 import {hasProblem, showState} from './cover.js';
 
+/** The game's screen, in its own units. */
+const screenArea = {width: 960, height: 640};
+
 /** Runs the game once for each frame of the display, on a canvas that it keeps fitted to the screen. */
 export class Loop {
   #canvas;
   #game;
   #onFirstPicture;
+  #onFit;
   #lastFrameAt = null;
   /** Seconds of play. They do not pass while the game is hidden or cannot be drawn. */
   #played = 0;
@@ -13,10 +17,12 @@ export class Loop {
   #resized = true;
   #contextLost = false;
 
-  constructor(canvas, game, onFirstPicture) {
+  /** `onFit` hears the pixels of the canvas to a unit of the game whenever the canvas is fitted anew. */
+  constructor(canvas, game, onFirstPicture, onFit) {
     this.#canvas = canvas;
     this.#game = game;
     this.#onFirstPicture = onFirstPicture;
+    this.#onFit = onFit;
 
     const observer = new ResizeObserver(() => (this.#resized = true));
     for (const element of [canvas, document.querySelector('#usable')]) observer.observe(element);
@@ -56,6 +62,7 @@ export class Loop {
     canvas.width = Math.round(canvas.clientWidth * devicePixelRatio);
     canvas.height = Math.round(canvas.clientHeight * devicePixelRatio);
     const {x, y, width, height} = document.querySelector('#usable').getBoundingClientRect();
+    this.#onFit(Math.min(width / screenArea.width, height / screenArea.height) * devicePixelRatio);
     this.#game._fit(canvas.width, canvas.height, ...[x, y, width, height].map(side => side * devicePixelRatio));
   }
 }

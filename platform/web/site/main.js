@@ -25,9 +25,10 @@ async function start() {
 
   const finger = new Finger();
   const sound = new Sound(files);
+  const pictures = new Pictures(files);
   const game = await program.default({
     wasmBinary: await (await code).arrayBuffer(),
-    pictures: new Pictures(files),
+    pictures,
     sound,
     save: new Save(),
     device: new Device(finger),
@@ -42,7 +43,7 @@ async function start() {
     window.addEventListener('keydown', event => game._keyDown(event.key === 'Escape'));
     files.prefetch('art/');
     sound.prefetch();
-  });
+  }, pixelsPerUnit => pictures.fitTo(pixelsPerUnit));
   requestAnimationFrame(loop.frame);
 }
 

@@ -25,13 +25,17 @@ Quad quadOf(const Sprite& sprite, Rect to, std::array<std::uint8_t, 4> rgba = {2
 /// Pages from the disk, which can be held back as if they were still on their way.
 struct Pages final : PageSource {
   void request(int page) override { files.request(page); }
-  bool upload(int page) override {
-    if (arrived) uploads.push_back(page);
-    return arrived && files.upload(page);
+  std::size_t upload(int page) override {
+    if (!arrived) return 0;
+    uploads.push_back(page);
+    const std::size_t bytes = files.upload(page);
+    return smaller ? 1 : bytes;
   }
 
   PageFiles files{programFolder() / "art"};
   bool arrived = true;
+  /// As a browser that gives a small screen fewer pixels than a page has.
+  bool smaller = false;
   std::vector<int> uploads;
 };
 
@@ -83,6 +87,14 @@ TEST_F(RendererTest, DropsPagesOverBudgetButNeverOneOnTheScreen) {
     renderer.draw(list, window.view());
   }
   EXPECT_THAT(pages.uploads, ElementsAre(0, 1, 2, 0));
+}
+
+TEST_F(RendererTest, CountsWhatATextureTakesAgainstTheBudget) {
+  const auto pageBytes = [](int page) { return textureBytes(atlas::pages()[static_cast<std::size_t>(page)]); };
+  Renderer renderer(pages, std::max(pageBytes(0), pageBytes(1)) + 1);
+  pages.smaller = true;
+  for (const int page : {0, 1, 0, 1}) renderer.draw({quadOf({page}, {})}, window.view());
+  EXPECT_THAT(pages.uploads, ElementsAre(0, 1));
 }
 
 TEST(View, FitsTheScreenAreaInsideTheUsablePart) {
