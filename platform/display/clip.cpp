@@ -110,6 +110,7 @@ void Clip::move(Frame frame, bool playing) {
   begin();  // A sibling's first action may move it before its own has run.
   if (!present_) return;
   setPlaying(playing);
+  display_->movesTo(*this, number);
   if (number != frame_) arriveAt(number);
 }
 
@@ -191,6 +192,12 @@ void Clip::drop() {
     slot.shown = false;
     if (std::exchange(slot.present, false) && slot.child != nullptr) slot.child->drop();
   }
+}
+
+void Clip::expect(std::initializer_list<Frame> frames) {
+  std::vector<int> numbers;
+  for (const Frame frame : frames) numbers.push_back(frameNumber(frame));
+  display_->expect(*this, std::move(numbers));
 }
 
 void Clip::reset() {

@@ -58,6 +58,9 @@ class Clip {
   void previousFrame() { stopAt(frame_ - 1); }
   /// Makes it and all within it afresh, as if it had just entered.
   void reset();
+  /// Tells the back end that a move to one of `frames` may come soon, most likely the first, so that what the
+  /// clip draws there is made ready. It holds until the clip is at one of them, or other frames are expected.
+  void expect(std::initializer_list<Frame> frames);
 
   int currentFrame() const { return frame_; }
   /// The last frame of its timeline.

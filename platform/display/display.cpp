@@ -1,6 +1,8 @@
 #include "platform/display/display.hpp"
 
+#include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "platform/display/clip.hpp"
 
@@ -8,6 +10,8 @@ namespace rumika {
 namespace {
 
 constexpr std::size_t wordBits = 64;
+/// Ticks between two reckonings of the coming pages.
+constexpr unsigned comingEvery = 6;
 
 }  // namespace
 
@@ -34,6 +38,15 @@ void Display::Roster::run(Work work) {
   }
 }
 
+template <typename Work>
+void Display::Roster::forEachWanted(Work work) const {
+  for (std::size_t word = 0; word < wanted_.size(); ++word) {
+    for (std::uint64_t bits = wanted_[word]; bits != 0; bits &= bits - 1) {
+      work(word * wordBits + std::countr_zero(bits));
+    }
+  }
+}
+
 Display::Display(Clip& root) : root_(root), finger_(root) {
   root.join(*this);
   players_.resize(clips_.size());
@@ -55,6 +68,41 @@ void Display::tick() {
 
 void Display::draw(DrawList& list) const {
   drawTree(root_, list);
+}
+
+const std::vector<int>& Display::comingPages() {
+  if (comingAt_ != 0 && now_ - comingAt_ < comingEvery) return coming_.pages();
+  comingAt_ = now_ == 0 ? 1 : now_;
+  coming_.clear();
+  for (const auto& [clip, frames] : expected_) {
+    for (const int frame : frames) {
+      coming_.markTimeline(clip->timeline(), frame, frame + ComingPages::lookAhead);
+    }
+  }
+  players_.forEachWanted([this](std::size_t index) {
+    const Clip& clip = *clips_[index];
+    if (!clip.isVisible()) return;
+    const int frame = clip.currentFrame();
+    coming_.markTimeline(clip.timeline(), frame + 1, frame + ComingPages::lookAhead, frame);
+  });
+  return coming_.pages();
+}
+
+void Display::expect(const Clip& clip, std::vector<int> frames) {
+  comingAt_ = 0;
+  for (Expected& expected : expected_) {
+    if (expected.clip == &clip) return void(expected.frames = std::move(frames));
+  }
+  expected_.push_back({&clip, std::move(frames)});
+}
+
+void Display::forgetExpected(const Clip& clip, int frame) {
+  const auto before = expected_.size();
+  std::erase_if(expected_, [&](const Expected& expected) {
+    return expected.clip == &clip &&
+           std::find(expected.frames.begin(), expected.frames.end(), frame) != expected.frames.end();
+  });
+  if (expected_.size() != before) comingAt_ = 0;
 }
 
 std::size_t Display::add(Clip& clip) {

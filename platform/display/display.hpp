@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/display/coming_pages.hpp"
 #include "platform/display/draw_list.hpp"
 #include "platform/display/finger.hpp"
 
@@ -32,6 +33,10 @@ class Display {
 
   Finger& finger() { return finger_; }
 
+  /// The pages that the playing clips are about to draw, and those of the frames that `Clip::expect` names;
+  /// some may be drawn already. It is worked out again every few ticks.
+  const std::vector<int>& comingPages();
+
  private:
   friend class Clip;
 
@@ -44,6 +49,8 @@ class Display {
     void openTick() { due_ = wanted_; }
     template <typename Work>
     void run(Work work);
+    template <typename Work>
+    void forEachWanted(Work work) const;
 
    private:
     std::vector<std::uint64_t> wanted_;
@@ -51,6 +58,12 @@ class Display {
   };
 
   std::size_t add(Clip& clip);
+  void expect(const Clip& clip, std::vector<int> frames);
+  /// Forgets what was expected of a clip once it moves to one of those frames.
+  void movesTo(const Clip& clip, int frame) {
+    if (!expected_.empty()) forgetExpected(clip, frame);
+  }
+  void forgetExpected(const Clip& clip, int frame);
 
   Clip& root_;
   Finger finger_;
@@ -58,6 +71,14 @@ class Display {
   Roster players_;
   Roster handlers_;
   unsigned now_ = 0;
+
+  struct Expected {
+    const Clip* clip;
+    std::vector<int> frames;
+  };
+  std::vector<Expected> expected_;
+  ComingPages coming_;
+  unsigned comingAt_ = 0;
 };
 
 /// Draws the tree of `root` as it stands.
