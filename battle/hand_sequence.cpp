@@ -89,6 +89,7 @@ void endBattle(GameRoot& root, BattleOutcome outcome) {
   root.syoubukekka = outcome;
   root.BATTLEhousyuufunc();
   start(root.battleview.syoubuaridis);
+  root.OP.menubasic.expect({MenuPage::main});  // Where the result board leads.
 }
 
 /// The battle moves on only from the frames of its presentations, so with all of them made afresh nothing
@@ -111,6 +112,7 @@ void GameRoot::battlesettingfunc() {
   suujisetfunc(*this);
   start(battleOPset);
   rest(tutorialdis);
+  if (inTutorial()) tutorialdis.expect({2});
 
   const int opponent = numberOf(taisenTEKI);
   backdrop.stopAt(opponent + 1);
@@ -124,6 +126,10 @@ void GameRoot::battleinitfunc(HandSetup setup) {
   storypart.stopAt("nothing");
   OP.menubasic.stopAt(MenuPage::hidden);
   rest(lasttumodis);
+  // The ways that a hand can end, so that none keeps the picture waiting.
+  for (Clip* presentation : {&ronactdis, &shutterensyutu, &YAKUMANENSYUTU}) presentation->expect({2});
+  lasttumodis.expect({"s2"});
+  battleview.skillANIME.jinbutucutin.expect({2});
   battleview.backbtn.turnOn(ButtonCaption::leave);
   turnOffPlayButtons(*this);
   // Drawn before the skills end, so that one which has made this hand's quotas harder is still on show.

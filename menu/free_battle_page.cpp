@@ -1,5 +1,7 @@
 #include "menu/free_battle_page.hpp"
 
+#include "battleview/battle_control_panel.hpp"
+
 namespace rumika {
 namespace {
 
@@ -47,6 +49,10 @@ void FreeBattlePage::jswindowclick(int opponent) {
 
 void FreeBattlePage::choose(int opponent) {
   root().taisenTEKI = static_cast<OpponentId>(opponent);
+  // Where the start button leads.
+  root().battleOPset.expect({2});
+  root().backdrop.expect({opponent + 1});
+  root().battleview.SDensyutu.expect({opponent + 1});
   tutorialbtn.highlight(root().inTutorial());
   for (int other = 1; other <= jswindow.size(); ++other) cards()[other - 1]->highlight(other == opponent);
 }

@@ -19,6 +19,8 @@ void MainPage::build() {
   SDrua.stopAt("kaiwa2");
   chooseLooks();
   showCapsules();
+  menu().expect({MenuPage::freeBattle, MenuPage::chapterSelect, MenuPage::skillSetup, MenuPage::yakuHistory,
+                 MenuPage::settings, MenuPage::shop});
   Abtn.onPress(clicking([this] { Abtnclick(); }));
   linkTo(Bbtn, MenuPage::chapterSelect);
   linkTo(Cbtn, MenuPage::skillSetup);

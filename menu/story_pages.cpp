@@ -20,6 +20,7 @@ void ChapterSelectPage::build() {
     linkTo(buttonOf(chapter), pageOfChapter(chapter));
   }
   s5btn.showOpen(cleared >= storyStageCount);
+  if (cleared >= storyStageCount) root().storypart.expect({"OPmovie"});
   s5btn.onPress(clicking([this] { s5btnclick(); }));
 }
 
