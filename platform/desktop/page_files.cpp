@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <webp/decode.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/desktop/files.hpp"
@@ -21,7 +23,7 @@ PageFiles::PageFiles(std::filesystem::path folder) : folder_(std::move(folder)) 
   // Every screen needs these, and they are the slowest: they can be decoded while the window opens.
   int number = 0;
   for (const AtlasPage& page : atlas::pages()) {
-    if (page.file.starts_with("common-") || page.file.starts_with("font.")) request(number);
+    if (page.file.starts_with("common-") || page.file.starts_with("font.")) request(number, true);
     ++number;
   }
 }
@@ -43,16 +45,32 @@ Bitmap PageFiles::read(int page) const {
   return bitmap;
 }
 
-void PageFiles::request(int page) {
-  if (!decoding_.contains(page)) {
+void PageFiles::request(int page, bool /*needed*/) {
+  if (!decoding_.contains(page) && !decoded_.contains(page)) {
     decoding_[page] = std::async(std::launch::async, &PageFiles::read, this, page);
   }
 }
 
-std::size_t PageFiles::upload(int page) {
-  const auto [width, height, pixels] = decoding_.extract(page).mapped().get();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  return pixels.size();
+PageSource::Size PageFiles::arrived(int page, bool needed) {
+  if (const auto decoding = decoding_.find(page); decoding != decoding_.end()) {
+    if (!needed && decoding->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return {};
+    decoded_[page] = decoding->second.get();
+    decoding_.erase(decoding);
+  }
+  const Bitmap& bitmap = decoded_.at(page);
+  return {bitmap.width, bitmap.height};
+}
+
+int PageFiles::send(int page, int row, std::size_t bytes) {
+  const auto decoded = decoded_.find(page);
+  const auto& [width, height, pixels] = decoded->second;
+  const std::size_t stride = static_cast<std::size_t>(width) * 4;
+  const auto left = static_cast<std::size_t>(height - row);
+  const int rows = static_cast<int>(std::clamp<std::size_t>(bytes / stride, 1, left));
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &pixels[static_cast<std::size_t>(row) * stride]);
+  if (row + rows == height) decoded_.erase(decoded);
+  return row + rows;
 }
 
 }  // namespace rumika

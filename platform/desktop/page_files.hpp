@@ -17,13 +17,15 @@ class PageFiles final : public PageSource {
   /// Premultiplied.
   Bitmap read(int page) const;
 
-  void request(int page) override;
-  /// Waits for the page, so it never returns false.
-  std::size_t upload(int page) override;
+  void request(int page, bool needed) override;
+  /// Waits for a page that is needed, so that it never keeps the game waiting.
+  Size arrived(int page, bool needed) override;
+  int send(int page, int row, std::size_t bytes) override;
 
  private:
   std::filesystem::path folder_;
   std::map<int, std::future<Bitmap>> decoding_;
+  std::map<int, Bitmap> decoded_;
 };
 
 }  // namespace rumika

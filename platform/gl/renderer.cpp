@@ -85,8 +85,8 @@ Renderer::~Renderer() {
   glDeleteProgram(program_);
 }
 
-bool Renderer::draw(const DrawList& list, const View& view) {
-  if (!pages_.load(list)) return false;
+bool Renderer::draw(const DrawList& list, const View& view, std::span<const int> coming) {
+  if (!pages_.load(list, coming)) return false;
   paint(list, view);
   return true;
 }

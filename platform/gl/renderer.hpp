@@ -15,8 +15,9 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  /// Draws `list` on black. While one of its pages has yet to arrive, it draws nothing and returns false.
-  bool draw(const DrawList& list, const View& view);
+  /// Draws `list` on black. While one of its pages has yet to arrive, it draws nothing and returns false. In
+  /// either case it gets ready a little of the `coming` pages, those that are about to be drawn.
+  bool draw(const DrawList& list, const View& view, std::span<const int> coming = {});
 
   /// Draws off the screen, and reads the pixels back.
   Bitmap capture(const DrawList& list, const View& view);

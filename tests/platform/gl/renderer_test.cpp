@@ -24,20 +24,28 @@ Quad quadOf(const Sprite& sprite, Rect to, std::array<std::uint8_t, 4> rgba = {2
 
 /// Pages from the disk, which can be held back as if they were still on their way.
 struct Pages final : PageSource {
-  void request(int page) override { files.request(page); }
-  std::size_t upload(int page) override {
-    if (!arrived) return 0;
-    uploads.push_back(page);
-    const std::size_t bytes = files.upload(page);
-    return smaller ? 1 : bytes;
+  void request(int page, bool needed) override { files.request(page, needed); }
+  Size arrived(int page, bool needed) override {
+    if (!hasArrived) return {};
+    return smaller ? Size{1, 1} : files.arrived(page, needed);
+  }
+  int send(int page, int row, std::size_t bytes) override {
+    if (row == 0) uploads.push_back(page);
+    ++sends;
+    return smaller ? 1 : files.send(page, row, bytes);
   }
 
   PageFiles files{programFolder() / "art"};
-  bool arrived = true;
+  bool hasArrived = true;
   /// As a browser that gives a small screen fewer pixels than a page has.
   bool smaller = false;
   std::vector<int> uploads;
+  int sends = 0;
 };
+
+std::size_t pageBytes(int page) {
+  return textureBytes(atlas::pages()[static_cast<std::size_t>(page)]);
+}
 
 struct RendererTest : testing::Test {
   Window window{Window::Kind::offscreen};
@@ -72,9 +80,9 @@ TEST_F(RendererTest, APictureDrawnSmallKeepsItsBrightnessWhereverItFalls) {
 TEST_F(RendererTest, WaitsForAPageThatHasNotArrived) {
   Renderer renderer(pages);
   const DrawList list{quadOf(white, gameArea)};
-  pages.arrived = false;
+  pages.hasArrived = false;
   EXPECT_FALSE(renderer.draw(list, window.view()));
-  pages.arrived = true;
+  pages.hasArrived = true;
   EXPECT_TRUE(renderer.draw(list, window.view()));
 }
 
@@ -90,11 +98,31 @@ TEST_F(RendererTest, DropsPagesOverBudgetButNeverOneOnTheScreen) {
 }
 
 TEST_F(RendererTest, CountsWhatATextureTakesAgainstTheBudget) {
-  const auto pageBytes = [](int page) { return textureBytes(atlas::pages()[static_cast<std::size_t>(page)]); };
   Renderer renderer(pages, std::max(pageBytes(0), pageBytes(1)) + 1);
   pages.smaller = true;
   for (const int page : {0, 1, 0, 1}) renderer.draw({quadOf({page}, {})}, window.view());
   EXPECT_THAT(pages.uploads, ElementsAre(0, 1));
+}
+
+TEST_F(RendererTest, KeepsPagesAboutToBeDrawnOverThoseDrawnLast) {
+  const int coming[] = {0};
+  PageCache cache(pages, pageBytes(0) + std::max(pageBytes(1), pageBytes(2)));
+  for (const int page : {0, 1}) cache.load({quadOf({page}, {})});
+  while (cache.texture(2) == 0) cache.load({quadOf({2}, {})}, coming);
+  cache.load({quadOf({0}, {})});
+  EXPECT_THAT(pages.uploads, ElementsAre(0, 1, 2));
+}
+
+TEST_F(RendererTest, SendsAPageToComeALittleInEachFrameAndOnlyWhatFits) {
+  const int page = atlas::findPicture("common/white")->sprite.page;
+  const int others[] = {page == 0 ? 1 : 0, 2};
+  PageCache cache(pages, pageBytes(page) + pageBytes(others[0]));
+  const DrawList list{quadOf({page}, {})};
+  while (cache.texture(others[0]) == 0) ASSERT_TRUE(cache.load(list, others));
+  EXPECT_EQ(cache.texture(others[1]), 0U);
+  const auto bytes = static_cast<double>(pageBytes(others[0]));
+  EXPECT_NEAR(pages.sends - 1, bytes / PageCache::comingBytesPerFrame, 1.5);
+  EXPECT_THAT(pages.uploads, ElementsAre(page, others[0]));
 }
 
 TEST(View, FitsTheScreenAreaInsideTheUsablePart) {
