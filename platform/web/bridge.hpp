@@ -6,9 +6,11 @@
 // A text that comes back is the caller's to free.
 extern "C" {
 
-void pageRequestPicture(const char* file);
-/// The bytes of the texture that it gave, or zero.
-int pageUploadPicture(const char* file);
+void pageRequestPicture(const char* file, bool needed);
+/// Zeros while it is on its way.
+void pageMeasurePicture(const char* file, int* width, int* height);
+/// Returns the row after the last that it sent.
+int pageSendPicture(const char* file, int row, double bytes);
 
 void pageMixAudio();
 void pagePlay(const char* channel, int cue);

@@ -1,7 +1,12 @@
 // Linked into the program: defines the functions of bridge.hpp over the services that site/main.js passes in.
 mergeInto(LibraryManager.library, {
-  pageRequestPicture: function (file) { Module['pictures'].request(UTF8ToString(file)); },
-  pageUploadPicture: function (file) { return Module['pictures'].upload(UTF8ToString(file), GLctx); },
+  pageRequestPicture: function (file, needed) { Module['pictures'].request(UTF8ToString(file), needed); },
+  pageMeasurePicture: function (file, width, height) {
+    var size = Module['pictures'].measure(UTF8ToString(file));
+    HEAP32[width >> 2] = size[0];
+    HEAP32[height >> 2] = size[1];
+  },
+  pageSendPicture: function (file, row, bytes) { return Module['pictures'].send(UTF8ToString(file), row, bytes, GLctx); },
 
   pageMixAudio: function () { Module['sound'].mixWithOtherApps(); },
   pagePlay: function (channel, cue) { Module['sound'].play(UTF8ToString(channel), cue); },

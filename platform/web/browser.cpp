@@ -37,12 +37,18 @@ bool Browser::openCanvas() {
   return true;
 }
 
-void Browser::request(int page) {
-  pageRequestPicture(fileOf(page).c_str());
+void Browser::request(int page, bool needed) {
+  pageRequestPicture(fileOf(page).c_str(), needed);
 }
 
-std::size_t Browser::upload(int page) {
-  return static_cast<std::size_t>(pageUploadPicture(fileOf(page).c_str()));
+PageSource::Size Browser::arrived(int page, bool /*needed*/) {
+  Size size;
+  pageMeasurePicture(fileOf(page).c_str(), &size.width, &size.height);
+  return size;
+}
+
+int Browser::send(int page, int row, std::size_t bytes) {
+  return pageSendPicture(fileOf(page).c_str(), row, static_cast<double>(bytes));
 }
 
 void Browser::mixWithOtherApps() {

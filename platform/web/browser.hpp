@@ -15,7 +15,9 @@ class Browser final : public Audio, public Device, public ShareSheet, public Sto
   /// Starts drawing on the page's canvas, at first and after its context was lost. False without WebGL 2.
   bool openCanvas();
   /// False while a page of the atlas is on its way.
-  bool draw(const DrawList& picture, const View& view) { return renderer_->draw(picture, view); }
+  bool draw(const DrawList& picture, const View& view, std::span<const int> coming) {
+    return renderer_->draw(picture, view, coming);
+  }
   /// For when the context is lost, and the textures with it.
   void closeCanvas() { renderer_.reset(); }
 
@@ -35,8 +37,9 @@ class Browser final : public Audio, public Device, public ShareSheet, public Sto
   void setAside(std::string_view text) override;
 
  private:
-  void request(int page) override;
-  std::size_t upload(int page) override;
+  void request(int page, bool needed) override;
+  Size arrived(int page, bool needed) override;
+  int send(int page, int row, std::size_t bytes) override;
 
   int context_ = 0;
   std::optional<Renderer> renderer_;

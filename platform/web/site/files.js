@@ -17,10 +17,19 @@ async function insist(attempt) {
   }
 }
 
-/** The files that files.json lists. Each is fetched once, and kept in its compressed form. */
+/**
+ * The files that files.json lists. Each is fetched once, and kept in its compressed form. A file needed now is
+ * fetched at once; the others wait in a lane, one at a time and only while none is needed, those about to be
+ * needed ahead of the rest of the site.
+ */
 export class Files {
   #list;
   #blobs = new Map();
+  #soon = [];
+  #later = [];
+  #laneRunning = false;
+  #neededUnderWay = 0;
+  #onNoneNeeded = [];
   bytesWanted = 0;
   bytesArrived = 0;
 
@@ -44,19 +53,42 @@ export class Files {
     return `./${name}?${this.#list[name].digest}`;
   }
 
-  /** A file that the game needs now. */
-  get(name) {
-    return insist(() => this.#blob(name));
+  /** A file that the game needs now, or with `needed` false one that it is about to need. */
+  async get(name, {needed = true} = {}) {
+    if (!needed && !this.#blobs.has(name)) await this.#inLane(this.#soon, name);
+    return insist(() => this.#blob(name, needed));
   }
 
-  /** Fetches files one by one ahead of need. A failure can wait until the file is needed. */
-  async prefetch(prefix, each = () => {}) {
-    for (const name of this.namesStartingWith(prefix)) await this.#blob(name).then(() => each(name), () => {});
+  /** Fetches files ahead of need, after those about to be needed. A failure can wait until the file is needed. */
+  prefetch(prefix, each = () => {}) {
+    for (const name of this.namesStartingWith(prefix)) this.#inLane(this.#later, name).then(() => each(name), () => {});
   }
 
-  #blob(name) {
+  /** Settles once the file has come, or has failed, in its turn in the lane. */
+  #inLane(queue, name) {
+    return new Promise((resolve, reject) => {
+      queue.push({name, resolve, reject});
+      this.#runLane();
+    });
+  }
+
+  async #runLane() {
+    if (this.#laneRunning) return;
+    this.#laneRunning = true;
+    for (let next; (next = this.#soon.shift() ?? this.#later.shift());) {
+      if (this.#neededUnderWay > 0) await new Promise(resolve => this.#onNoneNeeded.push(resolve));
+      await this.#blob(next.name, false).then(next.resolve, next.reject);
+    }
+    this.#laneRunning = false;
+  }
+
+  #blob(name, needed) {
     if (!this.#blobs.has(name)) {
-      this.#blobs.set(name, this.#download(name).catch(problem => {
+      if (needed) ++this.#neededUnderWay;
+      const download = this.#download(name).finally(() => {
+        if (needed && --this.#neededUnderWay === 0) this.#onNoneNeeded.splice(0).forEach(resolve => resolve());
+      });
+      this.#blobs.set(name, download.catch(problem => {
         this.#blobs.delete(name);
         throw problem;
       }));

@@ -1,18 +1,29 @@
 import {giveUp} from './cover.js';
+import {decodePage} from './page_pixels.js';
 
 /** The pixels to a game unit at which the baker draws the pages. */
 const bakedPixelsPerUnit = 2;
+/** Phones have cores to spare beside the game's own. */
+const decoders = 2;
 
-/** Decodes pages of the atlas in the background, as the renderer asks for them. */
+/** Has the pages of the atlas decoded beside the game, as the renderer asks for them, and sends them in strips. */
 export class Pictures {
   #files;
-  /** By file name; null while it is on its way. */
-  #bitmaps = new Map();
+  /** By file name: {width, height, pixels}, or null while it is on its way. */
+  #pages = new Map();
   /** The part of a page's width and height that the screen needs, in quarters from a half to the whole. */
   #scale = 1;
+  #workers = [];
+  #turn = 0;
 
   constructor(files) {
     this.#files = files;
+    for (let count = typeof OffscreenCanvas === 'function' ? decoders : 0; count > 0; --count) {
+      const worker = new Worker(new URL('./page_worker.js', import.meta.url), {type: 'module'});
+      worker.onmessage = ({data: {file, ...page}}) => this.#pages.set(file, page);
+      worker.onerror = () => giveUp('file');
+      this.#workers.push(worker);
+    }
   }
 
   /**
@@ -23,34 +34,36 @@ export class Pictures {
     this.#scale = Math.min(1, Math.max(0.5, Math.ceil(pixelsPerUnit / bakedPixelsPerUnit * 4) / 4));
   }
 
-  request(file) {
-    if (!this.#bitmaps.has(file)) this.#decode(file).catch(() => giveUp('file'));
+  /** A page that is `needed` for the picture is fetched ahead of those that are only about to be. */
+  request(file, needed) {
+    if (this.#pages.has(file)) return;
+    this.#pages.set(file, null);
+    this.#decode(file, needed).catch(() => giveUp('file'));
   }
 
-  /** Fills the bound texture and returns its bytes, or returns 0: ask again later. */
-  upload(file, gl) {
-    const bitmap = this.#bitmaps.get(file);
-    if (!bitmap) return 0;
-
-    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
-    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA8, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
-    const bytes = bitmap.width * bitmap.height * 4;
-    bitmap.close();
-    this.#bitmaps.delete(file);
-    return bytes;
+  /** The texture's width and height, or zeros while it is on its way. */
+  measure(file) {
+    const page = this.#pages.get(file);
+    return page ? [page.width, page.height] : [0, 0];
   }
 
-  async #decode(file) {
-    this.#bitmaps.set(file, null);
+  /** Fills the bound texture from `row` on, with at least one row and about `bytes`, and returns the next row. */
+  send(file, row, bytes, gl) {
+    const {width, height, pixels} = this.#pages.get(file);
+    const rows = Math.min(height - row, Math.max(1, Math.floor(bytes / (width * 4))));
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, row, width, rows, gl.RGBA, gl.UNSIGNED_BYTE, pixels, row * width * 4);
+    if (row + rows === height) this.#pages.delete(file);
+    return row + rows;
+  }
+
+  async #decode(file, needed) {
     const scale = this.#scale;
-    const blob = new Blob([await this.#files.get(`art/${file}`)], {type: 'image/webp'});
-    let bitmap = await createImageBitmap(blob, {premultiplyAlpha: 'premultiply'});
-    if (scale < 1) {
-      const whole = bitmap;
-      const [resizeWidth, resizeHeight] = [whole.width, whole.height].map(side => Math.ceil(side * scale));
-      bitmap = await createImageBitmap(whole, {resizeWidth, resizeHeight, resizeQuality: 'high'});
-      whole.close();
+    const bytes = await (await this.#files.get(`art/${file}`, {needed})).arrayBuffer();
+    if (this.#workers.length > 0) {
+      return this.#workers[this.#turn++ % this.#workers.length].postMessage({file, bytes, scale}, [bytes]);
     }
-    this.#bitmaps.set(file, bitmap);
+    const makeCanvas = (width, height) => Object.assign(document.createElement('canvas'), {width, height});
+    this.#pages.set(file, await decodePage(bytes, scale, makeCanvas));
   }
 }
