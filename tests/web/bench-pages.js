@@ -35,7 +35,7 @@ async function serve(request, response) {
 }
 
 /** Runs in the page before its own scripts: watches each real frame, the game's clock and the textures. */
-function watch({save, seed, sizes}) {
+function watch({save, seed}) {
   localStorage.setItem('rumika/save', save);
   crypto.getRandomValues = values => values.fill(seed);
 
@@ -85,28 +85,34 @@ function watch({save, seed, sizes}) {
 
   window.frames = [];
   let uploaded = 0;
-  const namesBySize = new Map(Object.entries(sizes).map(([name, size]) => [size, name]));
-  const bitmapNames = new WeakMap();
+  const pixelNames = new WeakMap();
   window.pageUploads = {};
+  let startedNow = [];
   const held = new Map();
   let bound = null;
   window.heldBytes = () => [...held.values()].reduce((sum, bytes) => sum + bytes, 0);
 
   const {requestAnimationFrame} = window;
   window.requestAnimationFrame = callback => requestAnimationFrame(now => {
+    const startedAt = performance.now();
     const {at, held: touchHeld} = advance(now);
     callback(at);
     drawn = document.body.dataset.state === 'playing';
-    frames.push({now, drawn, touchHeld, tick: gameTick, uploaded, held: heldBytes(), textures: held.size});
+    const busy = performance.now() - startedAt;
+    frames.push({now, busy, drawn, touchHeld, tick: gameTick, uploaded, held: heldBytes(), textures: held.size, started: startedNow});
     uploaded = 0;
+    startedNow = [];
   });
 
-  const {createImageBitmap} = window;
-  window.createImageBitmap = async (source, ...rest) => {
-    const bitmap = await createImageBitmap(source, ...rest);
-    const name = source instanceof Blob ? namesBySize.get(source.size) : bitmapNames.get(source);
-    if (name) bitmapNames.set(bitmap, name);
-    return bitmap;
+  // The decoded pixels of a page, by what arrives from the worker that decodes them.
+  const {Worker} = window;
+  window.Worker = class extends Worker {
+    set onmessage(handler) {
+      super.onmessage = event => {
+        if (event.data?.pixels) pixelNames.set(event.data.pixels, event.data.file);
+        handler(event);
+      };
+    }
   };
 
   const gl = WebGL2RenderingContext.prototype;
@@ -118,13 +124,13 @@ function watch({save, seed, sizes}) {
       return result;
     };
   };
-  const count = (source, bytes) => {
+  /** A page sent in strips counts as one upload, from its first strip. */
+  const count = (source, bytes, firstRow) => {
     uploaded += bytes;
-    const name = bitmapNames.get(source);
-    if (name && !source.benchCounted) {
+    const name = pixelNames.get(source);
+    if (name && firstRow) {
       pageUploads[name] = (pageUploads[name] ?? 0) + 1;
-      // A page sent in strips counts once: its later strips carry the same name.
-      source.benchCounted = true;
+      startedNow.push(name);
     }
   };
   wrap('bindTexture', ([, texture]) => (bound = texture));
@@ -134,12 +140,12 @@ function watch({save, seed, sizes}) {
     const source = args.at(-1);
     const [width, height] = args.length > 6 ? [args[3], args[4]] : [source.width, source.height];
     held.set(bound, width * height * 4);
-    count(source, width * height * 4);
+    count(source, width * height * 4, true);
   });
   wrap('texSubImage2D', args => {
-    const source = args.at(-1);
+    const source = args.length > 7 ? args[8] : args[6];
     const [width, height] = args.length > 7 ? [args[4], args[5]] : [source.width, source.height];
-    count(source, width * height * 4);
+    count(source, width * height * 4, args[3] === 0);
   });
 }
 
@@ -168,7 +174,7 @@ function summarise(frames, from, to) {
   };
 }
 
-async function run({scale, slowdown, network, route, sizes}) {
+async function run({scale, slowdown, network, route}) {
   const server = createServer(serve).listen(0, '127.0.0.1');
   await once(server, 'listening');
   const browser = await chromium.launch({
@@ -193,7 +199,7 @@ async function run({scale, slowdown, network, route, sizes}) {
     }
     let firstByteAt = null;
     page.on('response', () => (firstByteAt ??= Date.now()));
-    await page.addInitScript(watch, {save: route.startSave, seed: route.seed, sizes});
+    await page.addInitScript(watch, {save: route.startSave, seed: route.seed});
 
     const loadStartedAt = Date.now();
     await page.goto(`http://127.0.0.1:${server.address().port}${subPath}`);
@@ -227,7 +233,22 @@ async function run({scale, slowdown, network, route, sizes}) {
     await page.evaluate(wanted => untilTick(wanted), appTick(route.end));
     if (process.env.BENCH_SHOTS) await page.screenshot({path: `${process.env.BENCH_SHOTS}/end.png`});
 
+    const strayed = await page.evaluate(() => localStorage.getItem('rumika/save')) !== route.save;
     const frames = await page.evaluate(() => frames);
+    if (process.env.BENCH_LONG) {
+      // Each still picture of over 100 ms, and the pages that began to arrive while it stood.
+      let shown = null;
+      let started = [];
+      for (const frame of frames) {
+        started.push(...frame.started);
+        if (!frame.drawn) continue;
+        if (shown && frame.now - shown.now > 100) {
+          console.log(`tick ${frame.tick}: ${Math.round(frame.now - shown.now)} ms, busy ${Math.round(frame.busy)} ms; ${started.join(' ')}`);
+        }
+        shown = frame;
+        started = [];
+      }
+    }
     const pageUploads = await page.evaluate(() => pageUploads);
     const arrived = await page.evaluate(() => performance.getEntries().reduce((sum, entry) => sum + (entry.encodedBodySize ?? 0), 0));
     const stretches = [
@@ -249,6 +270,7 @@ async function run({scale, slowdown, network, route, sizes}) {
     console.log(`${uploads.reduce((sum, n) => sum + n, 0)} uploads of ${uploads.length} distinct pages, ` +
                 `at most ${Math.max(...uploads)} of one (${Object.entries(pageUploads).filter(([, n]) => n > 2).map(([name]) => name).join(', ') || 'none over two'}); ` +
                 `${(frames.reduce((sum, {uploaded}) => sum + uploaded, 0) / 1e6).toFixed(0)} MB uploaded`);
+    if (strayed) console.log('The route went astray: the save record is not the one that the recorder left.');
     if (faults.length) console.log('faults:', faults);
   } finally {
     await browser.close();
@@ -257,11 +279,9 @@ async function run({scale, slowdown, network, route, sizes}) {
 }
 
 const route = JSON.parse(execFileSync(`${build}release/rumika_recorder`, ['route']));
-const sizes = Object.fromEntries(Object.entries(JSON.parse(await readFile(`${site}files.json`, 'utf8')))
-  .filter(([name]) => name.endsWith('.webp')).map(([name, {size}]) => [name.slice('art/'.length), size]));
 for (const scale of numbers(options.scale)) {
-  for (const slowdown of numbers(options.slowdown)) await run({scale, slowdown, network: false, route, sizes});
+  for (const slowdown of numbers(options.slowdown)) await run({scale, slowdown, network: false, route});
 }
 if (options.network) {
-  for (const scale of numbers(options.scale)) await run({scale, slowdown: 4, network: true, route, sizes});
+  for (const scale of numbers(options.scale)) await run({scale, slowdown: 4, network: true, route});
 }

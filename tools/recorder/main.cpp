@@ -1,8 +1,8 @@
 // Has the simulator's player make a newcomer's first two visits, and prints them as JSON for the browser test
 // to repeat: through the tutorial to the main page, and then to the main page again. With `route`, it prints
 // instead the page benchmark's route from a save with the story cleared: the whole intro, the main menu, the
-// free-battle page, the tutorial's battle to its end, the chapter page and the whole movie, back to the title,
-// with the tick at which each screen change is asked for.
+// free-battle page, the tutorial's battle to its end, the chapter page and the whole movie, back to the
+// title, with the tick at which each screen change is asked for.
 
 #include <cstdlib>
 #include <iostream>
@@ -100,8 +100,9 @@ void recordRoute() {
   change("the movie, back to the title", menu.chapterSelectPage.s5btn);
   table.tickUntil([&] { return table.canTouch(holder.openingA.GSbtn); }, 20000);
   phone.tick(ticksPerSecond);
-  std::cout << R"(], "end": )" << display.now() << R"(, "advertAt": )" << advertAt << R"(, "changes": [)" << changes
-            << ']';
+  std::cout << R"(], "end": )" << display.now() << R"(, "advertAt": )" << advertAt << R"(, "changes": [)"
+            << changes << ']';
+  printSave(phone);
   std::cout << R"(, "startSave": ")";
   for (const char c : save) std::cout << (c == '\n' ? "\\n" : std::string(1, c));
   std::cout << "\"}\n";
