@@ -54,7 +54,9 @@ void ComingPages::markTimeline(const Timeline& timeline, int first, int last, in
     if (!presentWithin(layer, first, last)) continue;
     const Layer::Content& content = layer.content();
     if (const auto* pictures = std::get_if<Layer::Pictures>(&content)) {
-      for (const Sprite* sprite : pictures->sprites) mark(sprite->page);
+      for (const Sprite* sprite : pictures->sprites) {
+        if (sprite != nullptr) mark(sprite->page);  // Null is a blank frame.
+      }
     } else if (const auto* panel = std::get_if<Layer::Panel>(&content)) {
       mark(panel->sprite->page);
     } else if (std::holds_alternative<Layer::Text>(content)) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t wordBits = 64;
 /// Ticks between two reckonings of the coming pages.
-constexpr unsigned comingEvery = 6;
+constexpr unsigned comingEvery = 12;
 
 }  // namespace
 
