@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/settings.hpp"
@@ -13,6 +14,7 @@ App::App(const BackEnd& backEnd)
              bannerAds_, webView_}) {
   overlay_.video.onLinkFollowed = [&device = backEnd.device] { device.openLink(settings::makerPage); };
   backEnd.shareSheet.onSavedInstead = [this](bool saved) { overlay_.announceShare(saved); };
+  overlay_.banner.expect({"shown"});
 }
 
 bool App::advanceTo(double now) {
@@ -53,6 +55,19 @@ void App::touchCancel() {
 /// A full-screen advert opens on a press, and that finger's release must neither close it nor reach the game.
 void App::endTouchIfCovered() {
   if (overlay_.coversGame() && !touchBeganOnAdvert_) touchCancel();
+}
+
+const std::vector<int>& App::comingPages() {
+  comingPages_ = overlayDisplay_.comingPages();
+  if (overlay_.coversGame()) return comingPages_;
+  const std::size_t adverts = comingPages_.size();
+  for (const int page : game_.display.comingPages()) {
+    if (std::find(comingPages_.begin(), comingPages_.begin() + adverts, page) ==
+        comingPages_.begin() + adverts) {
+      comingPages_.push_back(page);
+    }
+  }
+  return comingPages_;
 }
 
 const DrawList& App::picture() {

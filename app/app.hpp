@@ -34,6 +34,8 @@ class App {
 
   /// Good until it is next asked for.
   const DrawList& picture();
+  /// The pages that the game and the adverts are about to draw. Good until it is next asked for.
+  const std::vector<int>& comingPages();
 
   Game& game() { return game_; }
   Overlay& overlay() { return overlay_; }
@@ -55,6 +57,7 @@ class App {
   bool touchBeganOnAdvert_ = false;
   DrawList picture_;
   DrawList overlayPicture_;
+  std::vector<int> comingPages_;
 };
 
 }  // namespace rumika

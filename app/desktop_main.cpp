@@ -34,7 +34,7 @@ class DesktopGame {
       std::this_thread::sleep_for(Seconds(app_.secondsUntilDue(now())));
       for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
       if (!app_.advanceTo(now()) || window_.isMinimised()) continue;
-      renderer_.draw(app_.picture(), window_.view(), app_.game().display.comingPages());
+      renderer_.draw(app_.picture(), window_.view(), app_.comingPages());
       window_.present();
     }
   }

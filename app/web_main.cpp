@@ -48,7 +48,7 @@ EMSCRIPTEN_KEEPALIVE bool advanceTo(double seconds) {
 }
 
 EMSCRIPTEN_KEEPALIVE bool draw() {
-  return game->browser.draw(game->app.picture(), game->view, game->app.game().display.comingPages());
+  return game->browser.draw(game->app.picture(), game->view, game->app.comingPages());
 }
 
 EMSCRIPTEN_KEEPALIVE void touchDown(float x, float y) {

@@ -6,6 +6,7 @@ namespace rumika {
 
 FullScreenAdvert::FullScreenAdvert(Clip& parent, std::string_view name) : Clip(parent, name) {
   stopOn({1, "end"});
+  on(1, [this] { expect({2}); });  // It may open at any time, so its pages are kept ready.
   // Not at once, or the second half of a double tap would close it unseen. On release, so that the finger has
   // gone when the game comes back.
   on("ready", [this] {
