@@ -60,12 +60,10 @@ void App::endTouchIfCovered() {
 const std::vector<int>& App::comingPages() {
   comingPages_ = overlayDisplay_.comingPages();
   if (overlay_.coversGame()) return comingPages_;
-  const std::size_t adverts = comingPages_.size();
+  const auto adverts = static_cast<std::ptrdiff_t>(comingPages_.size());
   for (const int page : game_.display.comingPages()) {
-    if (std::find(comingPages_.begin(), comingPages_.begin() + adverts, page) ==
-        comingPages_.begin() + adverts) {
-      comingPages_.push_back(page);
-    }
+    const auto advertsEnd = comingPages_.begin() + adverts;
+    if (std::find(comingPages_.begin(), advertsEnd, page) == advertsEnd) comingPages_.push_back(page);
   }
   return comingPages_;
 }

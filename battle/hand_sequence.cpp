@@ -130,6 +130,7 @@ void GameRoot::battleinitfunc(HandSetup setup) {
   for (Clip* presentation : {&ronactdis, &shutterensyutu, &YAKUMANENSYUTU}) presentation->expect({2});
   lasttumodis.expect({"s2"});
   battleview.skillANIME.jinbutucutin.expect({2});
+  battleview.mojiensyutu.expect({2});
   battleview.backbtn.turnOn(ButtonCaption::leave);
   turnOffPlayButtons(*this);
   // Drawn before the skills end, so that one which has made this hand's quotas harder is still on show.

@@ -24,8 +24,9 @@ const std::vector<int>& fontPages() {
   static const std::vector<int> pages = [] {
     std::vector<int> found;
     for (const Glyph& glyph : atlas::glyphs()) {
-      if (std::find(found.begin(), found.end(), glyph.sprite.page) == found.end())
+      if (std::find(found.begin(), found.end(), glyph.sprite.page) == found.end()) {
         found.push_back(glyph.sprite.page);
+      }
     }
     return found;
   }();

@@ -94,12 +94,10 @@ function watch({save, seed}) {
 
   const {requestAnimationFrame} = window;
   window.requestAnimationFrame = callback => requestAnimationFrame(now => {
-    const startedAt = performance.now();
     const {at, held: touchHeld} = advance(now);
     callback(at);
     drawn = document.body.dataset.state === 'playing';
-    const busy = performance.now() - startedAt;
-    frames.push({now, busy, drawn, touchHeld, tick: gameTick, uploaded, held: heldBytes(), textures: held.size, started: startedNow});
+    frames.push({now, drawn, touchHeld, tick: gameTick, uploaded, held: heldBytes(), textures: held.size, started: startedNow});
     uploaded = 0;
     startedNow = [];
   });
@@ -147,6 +145,24 @@ function watch({save, seed}) {
     const [width, height] = args.length > 7 ? [args[4], args[5]] : [source.width, source.height];
     count(source, width * height * 4, args[3] === 0);
   });
+}
+
+/** Each picture that stood still for over 100 ms, and the pages that began to arrive while it stood. */
+function longStills(frames) {
+  const stills = [];
+  let shown = null;
+  let started = [];
+  for (const frame of frames) {
+    started.push(...frame.started);
+    if (!frame.drawn) continue;
+    if (shown && frame.now - shown.now > 100) {
+      stills.push(`still for ${Math.round(frame.now - shown.now)} ms before tick ${frame.tick}, ` +
+                  `pages begun: ${started.join(' ') || 'none'}`);
+    }
+    shown = frame;
+    started = [];
+  }
+  return stills;
 }
 
 /** Reads the frames of one stretch of the route: from its first tick to the next stretch's. */
@@ -235,20 +251,6 @@ async function run({scale, slowdown, network, route}) {
 
     const strayed = await page.evaluate(() => localStorage.getItem('rumika/save')) !== route.save;
     const frames = await page.evaluate(() => frames);
-    if (process.env.BENCH_LONG) {
-      // Each still picture of over 100 ms, and the pages that began to arrive while it stood.
-      let shown = null;
-      let started = [];
-      for (const frame of frames) {
-        started.push(...frame.started);
-        if (!frame.drawn) continue;
-        if (shown && frame.now - shown.now > 100) {
-          console.log(`tick ${frame.tick}: ${Math.round(frame.now - shown.now)} ms, busy ${Math.round(frame.busy)} ms; ${started.join(' ')}`);
-        }
-        shown = frame;
-        started = [];
-      }
-    }
     const pageUploads = await page.evaluate(() => pageUploads);
     const arrived = await page.evaluate(() => performance.getEntries().reduce((sum, entry) => sum + (entry.encodedBodySize ?? 0), 0));
     const stretches = [
@@ -270,6 +272,7 @@ async function run({scale, slowdown, network, route}) {
     console.log(`${uploads.reduce((sum, n) => sum + n, 0)} uploads of ${uploads.length} distinct pages, ` +
                 `at most ${Math.max(...uploads)} of one (${Object.entries(pageUploads).filter(([, n]) => n > 2).map(([name]) => name).join(', ') || 'none over two'}); ` +
                 `${(frames.reduce((sum, {uploaded}) => sum + uploaded, 0) / 1e6).toFixed(0)} MB uploaded`);
+    for (const still of longStills(frames)) console.log(still);
     if (strayed) console.log('The route went astray: the save record is not the one that the recorder left.');
     if (faults.length) console.log('faults:', faults);
   } finally {

@@ -11,7 +11,7 @@ export class Pictures {
   #files;
   /** By file name: {width, height, pixels}, or null while it is on its way. */
   #pages = new Map();
-  /** The part of a page's width and height that the screen needs, in quarters from a half to the whole. */
+  /** The part of a page's width and height that the screen needs, in eighths from a half to the whole. */
   #scale = 1;
   #workers = [];
   #turn = 0;
@@ -31,7 +31,7 @@ export class Pictures {
    * density of 1 takes a quarter of the pixels, so its pages decode, upload and stay for a quarter of the cost.
    */
   fitTo(pixelsPerUnit) {
-    this.#scale = Math.min(1, Math.max(0.5, Math.ceil(pixelsPerUnit / bakedPixelsPerUnit * 4) / 4));
+    this.#scale = Math.min(1, Math.max(0.5, Math.ceil(pixelsPerUnit / bakedPixelsPerUnit * 8) / 8));
   }
 
   /** A page that is `needed` for the picture is fetched ahead of those that are only about to be. */
