@@ -20,13 +20,14 @@ async function insist(attempt) {
 /**
  * The files that files.json lists. Each is fetched once, and kept in its compressed form. A file needed now is
  * fetched at once; the others wait in a lane, one at a time and only while none is needed, those about to be
- * needed ahead of the rest of the site.
+ * needed ahead of the rest of the site. The lane opens once the first picture is up, so that nothing slows it.
  */
 export class Files {
   #list;
   #blobs = new Map();
   #soon = [];
   #later = [];
+  #laneOpen = false;
   #laneRunning = false;
   #neededUnderWay = 0;
   #onNoneNeeded = [];
@@ -64,6 +65,11 @@ export class Files {
     for (const name of this.namesStartingWith(prefix)) this.#inLane(this.#later, name).then(() => each(name), () => {});
   }
 
+  openLane() {
+    this.#laneOpen = true;
+    this.#runLane();
+  }
+
   /** Settles once the file has come, or has failed, in its turn in the lane. */
   #inLane(queue, name) {
     return new Promise((resolve, reject) => {
@@ -73,7 +79,7 @@ export class Files {
   }
 
   async #runLane() {
-    if (this.#laneRunning) return;
+    if (this.#laneRunning || !this.#laneOpen) return;
     this.#laneRunning = true;
     for (let next; (next = this.#soon.shift() ?? this.#later.shift());) {
       if (this.#neededUnderWay > 0) await new Promise(resolve => this.#onNoneNeeded.push(resolve));

@@ -41,6 +41,7 @@ async function start() {
     finger.listen(canvas, game);
     canvas.addEventListener('pointerup', () => sound.wake());
     window.addEventListener('keydown', event => game._keyDown(event.key === 'Escape'));
+    files.openLane();
     files.prefetch('art/');
     sound.prefetch();
   }, pixelsPerUnit => pictures.fitTo(pixelsPerUnit));
