@@ -1,7 +1,10 @@
 // Plays a route by touches in an emulated phone on the display's own clock, with the CPU slowed, and prints for
 // each screen change how long the picture stood still and what the pages cost. Run by scripts/bench-web-pages.
 //
-//   node tests/web/bench-pages.js [--scale 1,2] [--slowdown 1,4,6] [--network]
+//   node tests/web/bench-pages.js [--scale 1,2] [--slowdown 4,6] [--network]
+//
+// With BENCH_SHOTS=FOLDER it saves a picture before each finger goes down, and one at the end; those frames
+// then run long.
 
 import {execFileSync} from 'node:child_process';
 import {once} from 'node:events';
