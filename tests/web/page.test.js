@@ -16,6 +16,17 @@ const filesUnder = folder => readdirSync(folder).flatMap(name =>
   statSync(folder + name).isDirectory() ? filesUnder(`${folder}${name}/`) : folder + name);
 const total = numbers => numbers.reduce((sum, number) => sum + number, 0);
 
+/**
+ * Whether the screen shows `picture` within some seconds while no frame is run, so that what shows is what the
+ * game drew last. WebKit can put a restored canvas on the screen some frames late, the later the busier it is.
+ */
+async function comesToShow(phone, picture) {
+  for (const until = Date.now() + 10_000; Date.now() < until;) {
+    if (picture.equals(await phone.screenshot())) return true;
+  }
+  return false;
+}
+
 test('the site is small, and starts before most of it has arrived', async t => {
   const files = filesUnder(site);
   const whole = total(files.map(file => statSync(file).size));
@@ -164,7 +175,7 @@ for (const browser of browsers) {
       await event('webglcontextrestored');
     });
     await phone.tick(0);
-    assert.ok(before.equals(await phone.screenshot()));
+    assert.ok(await comesToShow(phone, before), 'the picture after a restore is not the one before');
     await phone.tick(30);
     assert.ok(!before.equals(await phone.screenshot()));
     await phone.assertNoFaults();
