@@ -11,6 +11,7 @@ import {once} from 'node:events';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {parseArgs} from 'node:util';
+import {gzipSync} from 'node:zlib';
 import {chromium} from 'playwright-core';
 
 import {build, site, subPath} from './phone.js';
@@ -29,11 +30,23 @@ const phoneNetwork = {offline: false, latency: 60, downloadThroughput: 9e6 / 8, 
 const advertTicks = 40;
 const advertClose = [912, 48];
 
+/**
+ * The code and the file list, by extension: a host sends them gzipped, as this does. Pictures and sounds are
+ * compressed already.
+ */
+const codeTypes = {html: 'text/html', js: 'text/javascript', json: 'application/json', wasm: 'application/wasm'};
+const gzipped = new Map();
+
 async function serve(request, response) {
   const name = new URL(request.url, 'http://localhost').pathname.slice(subPath.length) || 'index.html';
-  const body = await readFile(site + name).catch(() => null);
-  const type = {html: 'text/html', js: 'text/javascript'}[name.split('.').pop()] ?? 'application/octet-stream';
-  response.writeHead(body ? 200 : 404, {'content-type': type});
+  const type = codeTypes[name.split('.').pop()];
+  let body = await readFile(site + name).catch(() => null);
+  if (body && type) {
+    if (!gzipped.has(name)) gzipped.set(name, gzipSync(body, {level: 9}));
+    body = gzipped.get(name);
+  }
+  const headers = {'content-type': type ?? 'application/octet-stream', ...(type && {'content-encoding': 'gzip'})};
+  response.writeHead(body ? 200 : 404, headers);
   response.end(body || '');
 }
 
