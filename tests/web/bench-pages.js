@@ -237,6 +237,11 @@ async function run({scale, slowdown, network, route}) {
     await page.goto(`http://127.0.0.1:${server.address().port}${subPath}`);
     await page.waitForFunction(() => document.body.dataset.state === 'playing', null, {polling: 50});
     const introAt = Date.now();
+    // The larger files that the intro waited for, from the request on, in s: where its time went.
+    const beforeIntro = await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter(({encodedBodySize}) => encodedBodySize > 30_000)
+      .map(({name, startTime, responseEnd}) => `${new URL(name).pathname.split('/').pop()} ` +
+           `${(startTime / 1000).toFixed(2)}-${(responseEnd / 1000).toFixed(2)}`));
 
     const usable = await page.evaluate(() => document.querySelector('#usable').getBoundingClientRect().toJSON());
     const unit = Math.min(usable.width / 960, usable.height / 640);
@@ -283,6 +288,7 @@ async function run({scale, slowdown, network, route}) {
     if (network) {
       console.log(`the intro's first frame ${((introAt - firstByteAt) / 1000).toFixed(2)} s after the first byte ` +
                   `(${((introAt - loadStartedAt) / 1000).toFixed(2)} s after the request); ${(arrived / 1e6).toFixed(1)} MB fetched`);
+      console.log(`before it, from the request on, in s: ${beforeIntro.join(', ')}`);
     }
     console.table(rows);
     console.log(`${uploads.reduce((sum, n) => sum + n, 0)} uploads of ${uploads.length} distinct pages, ` +
