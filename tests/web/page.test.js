@@ -211,9 +211,8 @@ for (const browser of browsers) {
     await phone.load();
     await phone.tap(bareBand);
     await phone.tickInRealTime(introTicks);
-    await new Promise(resolve => setTimeout(resolve, 1000));  // Lets the last cue reach the output.
 
-    const heard = Object.fromEntries((await phone.cues()).map(({cue, heardAt}) => [cue, Boolean(heardAt)]));
+    const heard = Object.fromEntries((await phone.cuesOnceHeard()).map(({cue, heardAt}) => [cue, Boolean(heardAt)]));
     assert.deepEqual([heard['sound 11'], heard['sound 13']], [false, true]);
     await phone.assertNoFaults();
   });

@@ -131,6 +131,20 @@ export class Phone {
     return this.evaluate(() => cues());
   }
 
+  /**
+   * As `cues`, once the last cues asked for have had a second to reach the output, and longer while a source that
+   * was started plays on unheard: however slowly a loaded machine runs the page, until `patienceMs`.
+   */
+  async cuesOnceHeard(patienceMs = 15_000) {
+    const since = performance.now();
+    for (;;) {
+      await new Promise(resolve => setTimeout(resolve, 250));
+      const cues = await this.cues();
+      const waited = performance.now() - since;
+      if (waited >= 1000 && (cues.every(({startedAt, heardAt, endedAt}) => !startedAt || heardAt || endedAt) || waited >= patienceMs)) return cues;
+    }
+  }
+
   async assertNoFaults() {
     assert.deepEqual(this.faults, []);
   }

@@ -129,7 +129,7 @@ export function rig({refuseOgg}) {
       .map(({name, at}) => ({cue: name.replace(/ asked$/, ''), askedAt: at}));
     for (const source of sources.filter(({cue}) => cue)) {
       const ask = asks.findLast(({cue, askedAt}) => cue === source.cue && askedAt <= source.startedAt);
-      if (ask && !ask.startedAt) Object.assign(ask, {startedAt: source.startedAt, heardAt: source.heardAt, loop: source.loop});
+      if (ask && !ask.startedAt) Object.assign(ask, {startedAt: source.startedAt, heardAt: source.heardAt, endedAt: source.endedAt, loop: source.loop});
     }
     return asks;
   };

@@ -31,8 +31,7 @@ async function replay(phone, {seed, touches, end}, name) {
 
 /** Every cue that plays long enough before its track moves on must reach the output. Counts by cue. */
 async function assertHeard(t, phone) {
-  await new Promise(resolve => setTimeout(resolve, 1000));  // Lets the last cues reach the output.
-  const cues = await phone.cues();
+  const cues = await phone.cuesOnceHeard();
   const trackOf = cue => (cue.startsWith('sound ') ? cue : cue.split(' ')[0]);
   const counts = {};
   cues.forEach(({cue, askedAt, startedAt, heardAt}, index) => {
