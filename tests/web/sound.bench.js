@@ -12,12 +12,13 @@ import {rig} from './rig.js';
 const slowdown = 4;
 const settleMs = 6000;
 
-/** Only the sound, its files and a finger to wake it. */
+/** Only the sound, its files, fetched ahead as the game fetches them, and a finger to wake it. */
 const soundPage = `<!DOCTYPE html>
 <html><head></head><body style="margin: 0; height: 100vh"><script type="module">
   import {Files} from './files.js';
   import {Sound} from './sound.js';
   window.sound = new Sound(await Files.open());
+  sound.prefetch();
   addEventListener('pointerup', () => sound.wake());
   document.body.dataset.ready = '';
 </script></body></html>`;
@@ -61,16 +62,15 @@ async function measure(browser, origin, refuseOgg) {
 
 /**
  * In milliseconds, of the page's main thread in `trace`: the longest task; and of the tasks that took in our
- * decoder's slices, how many, the longest and the 99th percentile. Garbage collection counts within the task
- * that it interrupted.
+ * decoder's slices or handed a decoded file on, how many, the longest and the 99th percentile. Garbage
+ * collection counts within the task that it interrupted.
  */
 function longestTasks({traceEvents}) {
   const main = traceEvents.find(({name, args}) => name === 'thread_name' && args.name === 'CrRendererMain');
   const events = traceEvents.filter(({pid, tid, ph}) => pid === main.pid && tid === main.tid && ph === 'X');
   const tasks = events.filter(({name, dur}) => name === 'RunTask' && dur);
-  // The handler of the worker's slices; the task that hands the whole buffer on runs the code that waited.
-  const decodes = ({name, args}) =>
-    name === 'FunctionCall' && args.data?.url?.endsWith('/decoder.js') && args.data.functionName.endsWith('onmessage');
+  // The handler of the worker's slices, and the task that hands the whole buffer on to the code that waited.
+  const decodes = ({name, args}) => name === 'FunctionCall' && args.data?.url?.endsWith('/decoder.js');
   const decoding = tasks
     .filter(task => events.some(event => event.ts >= task.ts && event.ts < task.ts + task.dur && decodes(event)))
     .map(({dur}) => dur / 1000).sort((a, b) => a - b);
@@ -88,7 +88,7 @@ try {
   for (const refuseOgg of [true, false]) {
     const {longestTask, decoding, cues} = await measure(browser, origin, refuseOgg);
     console.log(`${refuseOgg ? 'Refusing Ogg (our decoder)' : 'The browser\'s decoder'}, at ${slowdown}x slowdown:`);
-    console.log(`  the page's thread: longest task ${longestTask.toFixed(1)} ms; ${decoding.count} tasks took in our decoder's slices,` +
+    console.log(`  the page's thread: longest task ${longestTask.toFixed(1)} ms; ${decoding.count} tasks took in our decoder's slices or handed them on,` +
       ` the longest ${decoding.longest.toFixed(1)} ms, 99% within ${decoding.p99.toFixed(1)} ms`);
     const seen = new Set();
     for (const {cue, askedAt, startedAt, heardAt} of cues.filter(({cue}) => cue !== 'music stops')) {

@@ -1,38 +1,63 @@
 // Runs the game's own Ogg Vorbis decoder, vorbis.js, off the page's thread. The page's first message names
-// the decoder's address and brings its code; each one after it is a file to decode, one at a time. The samples go back in
-// slices as they are decoded, so that the page never spends long on one message.
+// the decoder's address and brings its code; after it come files to decode, one at a time, and the slices that
+// the page has copied out, handed back to be filled again. The samples go back in slices as they are decoded,
+// so that the page never spends long on one message, and in the same few slices over and over, so that the
+// page makes no garbage of them to collect.
 
 /** About a third of a second of sound. */
 const framesPerSlice = 1 << 14;
+/** Slices on their way to the page or back: enough that the worker seldom waits for one. */
+const slicesInFlight = 16;
 
 let program;
+const spare = [];
+let inFlight = 0;
+let handedBack = () => {};
 
 onmessage = async ({data}) => {
   if (data.address) {
     importScripts(data.address);
     program = vorbisProgram({wasmBinary: data.code});
-    return;
+  } else if (data.spare) {
+    spare.push(data.spare);
+    inFlight -= 1;
+    handedBack();
+  } else {
+    try {
+      await decode(await program, data.bytes);
+    } catch (problem) {
+      // What was decoded so far is not the file: the page is given silence for it.
+      postMessage({samples: null});
+      console.error(problem);
+    }
   }
-  const {bytes} = data;
-  const decoder = await program;
+};
+
+/** An empty slice of `bytes`, once the page has few enough in hand: one that it handed back where there is one. */
+async function slice(bytes) {
+  while (inFlight >= slicesInFlight) await new Promise(resolve => (handedBack = resolve));
+  inFlight += 1;
+  const found = spare.findIndex(buffer => buffer.byteLength === bytes);
+  return found >= 0 ? spare.splice(found, 1)[0] : new ArrayBuffer(bytes);
+}
+
+async function decode(decoder, bytes) {
   const input = decoder._malloc(bytes.byteLength);
   decoder.HEAPU8.set(new Uint8Array(bytes), input);
   const file = decoder._vorbisOpen(input, bytes.byteLength);
   const count = file ? decoder._vorbisChannels(file) : 0;
   const [rate, length] = file ? [decoder._vorbisRate(file), decoder._vorbisLength(file)] : [];
   const output = decoder._malloc(4 * count * framesPerSlice);
-  const readSlice = () => decoder._vorbisRead(file, output, framesPerSlice);
   let start = 0;
-  for (let frames; start < length && (frames = readSlice()) > 0; start += frames) {
-    const channels = Array.from({length: count}, (_, channel) => {
-      const first = output / 4 + channel * framesPerSlice;
-      return decoder.HEAPF32.slice(first, first + frames);
-    });
-    postMessage({rate, length, start, channels}, channels.map(slice => slice.buffer));
+  for (let frames; start < length && (frames = decoder._vorbisRead(file, output, framesPerSlice)) > 0; start += frames) {
+    const samples = await slice(4 * count * framesPerSlice);
+    // Read from the heap only now: a decode may have grown it, which leaves an older view of it empty.
+    new Float32Array(samples).set(decoder.HEAPF32.subarray(output / 4, output / 4 + count * framesPerSlice));
+    postMessage({rate, length, start, frames, channels: count, samples}, [samples]);
   }
   // A damaged file may end early, or not begin at all.
-  if (start < length || !length) postMessage({channels: null});
+  if (start < length || !length) postMessage({samples: null});
   if (file) decoder._vorbisClose(file);
   decoder._free(output);
   decoder._free(input);
-};
+}

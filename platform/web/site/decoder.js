@@ -2,7 +2,8 @@
 
 /**
  * A worker that decodes files one after another with the game's own decoder. It is given one at a time, so
- * that a file that a cue waits for can go before those that are only fetched ahead.
+ * that a file that a cue waits for can go before those that are only fetched ahead, and a file no longer
+ * wanted by the time its turn comes is not decoded at all.
  */
 export class Decoder {
   #worker;
@@ -12,36 +13,64 @@ export class Decoder {
   constructor(files) {
     this.#worker = new Worker('decoder-worker.js');
     this.#worker.onmessage = ({data}) => this.#receive(data);
+    // A worker that cannot run gives silence for every file. A fault in a file's decoding is its own answer.
+    this.#worker.onerror = () => {
+      this.#worker = null;
+      for (const job of [this.#current, ...this.#waiting.splice(0)]) job?.resolve(null);
+      this.#current = null;
+    };
     files.get('vorbis.wasm').then(blob => blob.arrayBuffer()).then(code => {
       this.#worker.postMessage({address: new URL(files.addressOf('vorbis.js'), location).href, code}, [code]);
     });
   }
 
-  /** An audio buffer, for any audio context, or null for a damaged file. */
-  decode(bytes, {urgent = false} = {}) {
+  /**
+   * An audio buffer of the file `name`, for any audio context, or null for a damaged file or one that is no
+   * longer `wanted` when its turn comes.
+   */
+  decode(name, bytes, {urgent = false, wanted = () => true} = {}) {
     return new Promise(resolve => {
-      this.#waiting[urgent ? 'unshift' : 'push']({bytes, resolve});
+      this.#waiting[urgent ? 'unshift' : 'push']({name, bytes, wanted, resolve});
       this.#startNext();
     });
   }
 
-  #startNext() {
-    if (this.#current || !this.#waiting.length) return;
-    this.#current = this.#waiting.shift();
-    this.#worker.postMessage({bytes: this.#current.bytes}, [this.#current.bytes]);
+  /** Puts the file first in line, if it is waiting. */
+  hurry(name) {
+    const at = this.#waiting.findIndex(job => job.name === name);
+    if (at > 0) this.#waiting.unshift(...this.#waiting.splice(at, 1));
   }
 
-  /** Each slice of samples is copied as it arrives, between the page's other work. */
-  #receive({rate, length, start, channels}) {
+  #startNext() {
+    while (!this.#current && this.#waiting.length) {
+      const job = this.#waiting.shift();
+      if (!this.#worker || !job.wanted()) {
+        job.resolve(null);
+        continue;
+      }
+      this.#current = job;
+      this.#worker.postMessage({bytes: job.bytes}, [job.bytes]);
+    }
+  }
+
+  /**
+   * Each slice of samples is copied as it arrives, between the page's other work, and handed back to be filled
+   * again. Null samples end a file that could not be decoded.
+   */
+  #receive({rate, length, start, frames, channels, samples}) {
     const job = this.#current;
-    if (channels) {
-      job.buffer ??= new AudioBuffer({numberOfChannels: channels.length, length, sampleRate: rate});
-      channels.forEach((samples, channel) => job.buffer.copyToChannel(samples, channel, start));
-      if (start + channels[0].length < length) return;
+    if (samples) {
+      job.buffer ??= new AudioBuffer({numberOfChannels: channels, length, sampleRate: rate});
+      const framesPerSlice = samples.byteLength / 4 / channels;
+      for (let channel = 0; channel < channels; ++channel) {
+        job.buffer.copyToChannel(new Float32Array(samples, 4 * channel * framesPerSlice, frames), channel, start);
+      }
+      this.#worker.postMessage({spare: samples}, [samples]);
+      if (start + frames < length) return;
     }
     this.#current = null;
     this.#startNext();
     // What waits for the sound, such as the fetch of the next file, runs in a task of its own.
-    setTimeout(() => job.resolve(channels ? job.buffer : null));
+    setTimeout(() => job.resolve(samples ? job.buffer : null));
   }
 }

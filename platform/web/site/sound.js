@@ -25,6 +25,8 @@ export class Sound {
   #decodesOgg = decodesOgg();
   /** Our own decoders, one for music and one for the rest, so that a long piece never holds up an effect. */
   #decoders = {};
+  /** Effects and voices that a cue has asked for: they go before those only fetched ahead. */
+  #asked = new Set();
 
   constructor(files) {
     this.#files = files;
@@ -72,9 +74,10 @@ export class Sound {
     mark(`${channel} ${cue} asked`);
 
     const loop = channel === 'music';
-    const buffer = await (loop ? this.#decode(name) : this.#effect(name, {urgent: true}));
+    const wanted = () => this.#tracks.get(track) === request;
+    const buffer = await (loop ? this.#decode(name, wanted) : this.#effect(name, {asked: true}));
     const late = !loop && performance.now() - request.askedAt > latestStartMs;
-    if (!buffer || late || this.#tracks.get(track) !== request) return;
+    if (!buffer || late || !wanted()) return;
     request.source = new AudioBufferSourceNode(this.#context, {buffer, loop});
     request.source.connect(this.#context.destination);
     request.source.start();
@@ -91,15 +94,23 @@ export class Sound {
     this.#tracks.delete(track);
   }
 
-  #effect(name, how) {
-    if (!this.#decoded.has(name)) this.#decoded.set(name, this.#decode(name, how));
+  #effect(name, {asked = false} = {}) {
+    if (asked && !this.#asked.has(name)) {
+      this.#asked.add(name);
+      this.#decoders.effects?.hurry(name);
+    }
+    if (!this.#decoded.has(name)) this.#decoded.set(name, this.#decode(name));
     return this.#decoded.get(name);
   }
 
-  /** The browser's decoder where it has one, and ours where it has none or refuses the file. Null for a damaged file. */
-  async #decode(name, how) {
+  /**
+   * The browser's decoder where it has one, and ours where it has none or refuses the file. Null for a damaged
+   * file, and for one that our decoder would only reach once it is no longer `wanted`.
+   */
+  async #decode(name, wanted) {
     const bytes = await (await this.#files.get(name)).arrayBuffer();
-    const own = () => this.#decoder(name.startsWith('audio/music/') ? 'music' : 'effects').decode(bytes, how);
+    const lane = name.startsWith('audio/music/') ? 'music' : 'effects';
+    const own = () => this.#decoder(lane).decode(name, bytes, {urgent: this.#asked.has(name), wanted});
     if (!this.#decodesOgg) return own();
     return this.#context.decodeAudioData(bytes.slice(0)).catch(own);
   }
