@@ -13,14 +13,14 @@ export class Decoder {
   constructor(files) {
     this.#worker = new Worker('decoder-worker.js');
     this.#worker.onmessage = ({data}) => this.#receive(data);
-    // A worker that cannot run gives silence for every file. A fault in a file's decoding is its own answer.
+    // A worker that cannot start gives silence for every file; a fault in decoding one file is the answer for it.
     this.#worker.onerror = () => {
       this.#worker = null;
       for (const job of [this.#current, ...this.#waiting.splice(0)]) job?.resolve(null);
       this.#current = null;
     };
     files.get('vorbis.wasm').then(blob => blob.arrayBuffer()).then(code => {
-      this.#worker.postMessage({address: new URL(files.addressOf('vorbis.js'), location).href, code}, [code]);
+      this.#worker?.postMessage({address: new URL(files.addressOf('vorbis.js'), location).href, code}, [code]);
     });
   }
 
