@@ -303,3 +303,45 @@ for (const browser of browsers) {
     assert.equal(phone.warnings.filter(text => text.includes('cannot save')).length, 2);
   });
 }
+
+/** Only the sound, and a finger to wake it. */
+const soundPage = `<!DOCTYPE html>
+<html><head><link rel="icon" href="data:,"></head><body style="margin: 0; height: 100vh"><script type="module">
+  import {Files} from './files.js';
+  import {Sound} from './sound.js';
+  window.sound = new Sound(await Files.open());
+  addEventListener('pointerup', () => sound.wake());
+  document.body.dataset.ready = '';
+</script></body></html>`;
+
+for (const browser of browsers) {
+  test(`music replaced before its turn to be decoded is not decoded, and only the last asked plays (${browser}, refusing Ogg)`, async t => {
+    const phone = await Phone.take(t, {browser, refuseOgg: true, files: {'sound.html': soundPage}});
+    phone.prepare(() => {
+      window.buffersMade = 0;
+      window.AudioBuffer = class extends AudioBuffer {
+        constructor(...options) {
+          super(...options);
+          buffersMade += 1;
+        }
+      };
+    });
+    await phone.goTo(`${phone.origin}${subPath}sound.html`);
+    await phone.evaluate(async () => {
+      while (!('ready' in document.body.dataset)) await new Promise(resolve => setTimeout(resolve, 20));
+    });
+    await phone.touchAt('touchStart', [{x: 200, y: 200}]);
+    await phone.touchAt('touchEnd', []);
+
+    const made = await phone.evaluate(async () => {
+      for (const cue of [11, 13, 12, 4]) sound.play('music', cue);
+      while (!sources.some(({loop}) => loop)) await new Promise(resolve => setTimeout(resolve, 20));
+      await new Promise(resolve => setTimeout(resolve, 2000));  // Time for any other piece to be decoded too.
+      return buffersMade;
+    });
+    const played = (await phone.cuesOnceHeard()).filter(({startedAt}) => startedAt).map(({cue}) => cue);
+    assert.deepEqual(played, ['music 4']);
+    assert.ok(made <= 2, `${made} pieces decoded`);
+    await phone.assertNoFaults();
+  });
+}
