@@ -17,7 +17,9 @@ const soundPage = `<!DOCTYPE html>
 <html><head></head><body style="margin: 0; height: 100vh"><script type="module">
   import {Files} from './files.js';
   import {Sound} from './sound.js';
-  window.sound = new Sound(await Files.open());
+  const files = await Files.open();
+  window.sound = new Sound(files);
+  files.openLane();
   sound.prefetch();
   addEventListener('pointerup', () => sound.wake());
   document.body.dataset.ready = '';
