@@ -6,8 +6,11 @@
 
 /** About a third of a second of sound. */
 const framesPerSlice = 1 << 14;
-/** Slices on their way to the page or back: enough that the worker seldom waits for one. */
-const slicesInFlight = 16;
+/**
+ * Slices on their way to the page or back: about twenty seconds of sound, so that a page busy with its start
+ * seldom holds the worker up. Sixteen made a piece of music start twice as late at a 4x slower processor.
+ */
+const slicesInFlight = 64;
 
 let program;
 const spare = [];
