@@ -19,7 +19,19 @@ export class Pictures {
   constructor(files) {
     this.#files = files;
     for (let count = typeof OffscreenCanvas === 'function' ? decoders : 0; count > 0; --count) {
-      const worker = new Worker(new URL('./page_worker.js', import.meta.url), {type: 'module'});
+      // Some browsers had a canvas in workers before they had workers written as modules; those never read
+      // the option, and decode on the page instead.
+      let asModule = false;
+      const worker = new Worker(new URL('./page_worker.js', import.meta.url), {
+        get type() {
+          asModule = true;
+          return 'module';
+        },
+      });
+      if (!asModule) {
+        worker.terminate();
+        break;
+      }
       worker.onmessage = ({data: {file, ...page}}) => this.#pages.set(file, page);
       worker.onerror = () => giveUp('file');
       this.#workers.push(worker);
