@@ -9,6 +9,8 @@ export class Decoder {
   #worker;
   #waiting = [];
   #current = null;
+  /** Files that a cue has asked for: they go before those only fetched ahead, now and when they come. */
+  #hurried = new Set();
 
   constructor(files) {
     this.#worker = new Worker('decoder-worker.js');
@@ -28,15 +30,16 @@ export class Decoder {
    * An audio buffer of the file `name`, for any audio context, or null for a damaged file or one that is no
    * longer `wanted` when its turn comes.
    */
-  decode(name, bytes, {urgent = false, wanted = () => true} = {}) {
+  decode(name, bytes, wanted = () => true) {
     return new Promise(resolve => {
-      this.#waiting[urgent ? 'unshift' : 'push']({name, bytes, wanted, resolve});
+      this.#waiting[this.#hurried.has(name) ? 'unshift' : 'push']({name, bytes, wanted, resolve});
       this.#startNext();
     });
   }
 
-  /** Puts the file first in line, if it is waiting. */
+  /** Puts the file first in line, if it is waiting, or as soon as it comes. */
   hurry(name) {
+    this.#hurried.add(name);
     const at = this.#waiting.findIndex(job => job.name === name);
     if (at > 0) this.#waiting.unshift(...this.#waiting.splice(at, 1));
   }

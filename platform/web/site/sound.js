@@ -25,8 +25,6 @@ export class Sound {
   #decodesOgg = decodesOgg();
   /** Our own decoders, one for music and one for the rest, so that a long piece never holds up an effect. */
   #decoders = {};
-  /** Effects and voices that a cue has asked for: they go before those only fetched ahead. */
-  #asked = new Set();
 
   constructor(files) {
     this.#files = files;
@@ -95,10 +93,7 @@ export class Sound {
   }
 
   #effect(name, {asked = false} = {}) {
-    if (asked && !this.#asked.has(name)) {
-      this.#asked.add(name);
-      this.#decoders.effects?.hurry(name);
-    }
+    if (asked) this.#decoders.effects?.hurry(name);
     if (!this.#decoded.has(name)) this.#decoded.set(name, this.#decode(name));
     return this.#decoded.get(name);
   }
@@ -110,7 +105,7 @@ export class Sound {
   async #decode(name, wanted) {
     const bytes = await (await this.#files.get(name)).arrayBuffer();
     const lane = name.startsWith('audio/music/') ? 'music' : 'effects';
-    const own = () => this.#decoder(lane).decode(name, bytes, {urgent: this.#asked.has(name), wanted});
+    const own = () => this.#decoder(lane).decode(name, bytes, wanted);
     if (!this.#decodesOgg) return own();
     return this.#context.decodeAudioData(bytes.slice(0)).catch(own);
   }
