@@ -40,8 +40,10 @@ WebPConfig encoding(Compression compression) {
   WebPConfig config;
   if (!WebPConfigInit(&config)) throw std::runtime_error("libwebp is of the wrong version");
   config.lossless = compression == Compression::fine;
-  config.method = 4;
-  config.quality = config.lossless ? 50 : 75;  // For a fine page, this is the effort spent.
+  // For a fine page, quality is the effort spent: all of it, as the first picture waits for the shared page,
+  // which then takes a sixth less.
+  config.method = config.lossless ? 6 : 4;
+  config.quality = config.lossless ? 100 : 75;
   config.near_lossless = 60;  // Flat colour stays exact, and the rest moves by two levels at most.
   config.alpha_filtering = 0;
   config.use_sharp_yuv = 1;
