@@ -1,18 +1,26 @@
 # Run as a script by the target `site`: gathers the page, the program and its decoder, the baked art and the audio in BUILD/site.
 
+cmake_minimum_required(VERSION 3.21)
+
 set(site ${BUILD}/site)
 file(REMOVE_RECURSE ${site})
 file(COPY ${BUILD}/rumika.js ${BUILD}/rumika.wasm ${BUILD}/vorbis.js ${BUILD}/vorbis.wasm DESTINATION ${site})
 file(COPY ${ART}/ DESTINATION ${site}/art FILES_MATCHING PATTERN *.webp)
 file(COPY ${PROJECT}/content/audio DESTINATION ${site} FILES_MATCHING PATTERN *.ogg)
 
-# The page fetches all of those through this list.
+# The page fetches all of those through this list, which marks the pages of the first picture.
+file(STRINGS ${ART}/first-pages.txt firstPages)
+list(TRANSFORM firstPages PREPEND art/)
 file(GLOB_RECURSE names RELATIVE ${site} ${site}/*)
 foreach(name IN LISTS names)
   file(SIZE ${site}/${name} size)
   file(SHA1 ${site}/${name} digest)
   string(SUBSTRING ${digest} 0 10 digest)
-  list(APPEND entries "\"${name}\": {\"size\": ${size}, \"digest\": \"${digest}\"}")
+  set(first "")
+  if(name IN_LIST firstPages)
+    set(first ", \"first\": true")
+  endif()
+  list(APPEND entries "\"${name}\": {\"size\": ${size}, \"digest\": \"${digest}\"${first}}")
 endforeach()
 list(JOIN entries ",\n" entries)
 file(WRITE ${site}/files.json "{\n${entries}\n}\n")

@@ -15,7 +15,7 @@ add_custom_target(
   site ALL
   COMMAND ${CMAKE_COMMAND} -DPROJECT=${PROJECT_SOURCE_DIR} -DART=${RUMIKA_ART_DIR} -DBUILD=${PROJECT_BINARY_DIR}
           -P ${PROJECT_SOURCE_DIR}/cmake/AssembleSite.cmake
-  DEPENDS rumika
+  DEPENDS rumika ${RUMIKA_ART_DIR}/first-pages.txt
   COMMENT "Assembling the site"
   VERBATIM)
 

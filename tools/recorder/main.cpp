@@ -2,13 +2,17 @@
 // to repeat: through the tutorial to the main page, and then to the main page again. With `route`, it prints
 // instead the page benchmark's route from a save with the story cleared: the whole intro, the main menu, the
 // free-battle page, the tutorial's battle to its end, the chapter page and the whole movie, back to the
-// title, with the tick at which each screen change is asked for.
+// title, with the tick at which each screen change is asked for. With `first-pages`, it prints the atlas
+// pages of the app's first picture, one file a line, which the phone's page fetches beside the program.
 
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <string_view>
 #include <utility>
 
+#include "platform/display/atlas.hpp"
+#include "tools/play/app_table.hpp"
 #include "tools/play/story_steps.hpp"
 #include "tools/sim/player.hpp"
 
@@ -108,13 +112,25 @@ void recordRoute() {
   std::cout << "\"}\n";
 }
 
+/// On a new install, with its house adverts.
+void printFirstPages() {
+  AppTable table;
+  table.tick();
+  std::set<int> pages;
+  for (const Quad& quad : table.app.picture()) pages.insert(quad.page);
+  for (const int page : pages) std::cout << atlas::pages()[static_cast<std::size_t>(page)].file << '\n';
+}
+
 }  // namespace
 }  // namespace rumika::sim
 
 int main(int argc, char** argv) {
   try {
-    if (argc > 1 && std::string_view(argv[1]) == "route") {
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "route") {
       rumika::sim::recordRoute();
+    } else if (mode == "first-pages") {
+      rumika::sim::printFirstPages();
     } else {
       rumika::sim::recordVisits();
     }

@@ -1,7 +1,7 @@
 import {offerRetry} from './cover.js';
 
-async function fetchOk(address, options) {
-  const response = await fetch(address, options);
+async function fetchOk(address) {
+  const response = await fetch(address);
   if (!response.ok) throw new Error(`${address}: ${response.status}`);
   return response;
 }
@@ -34,8 +34,14 @@ export class Files {
   bytesWanted = 0;
   bytesArrived = 0;
 
-  static async open() {
-    return new Files(await insist(async () => (await fetchOk('files.json', {cache: 'no-cache'})).json()));
+  /** `asked` is the list's response, on its way since the page began, which the first attempt takes. */
+  static async open(asked = null) {
+    return new Files(await insist(async () => {
+      const response = await (asked ?? fetch('files.json', {cache: 'no-cache'}));
+      asked = null;
+      if (!response.ok) throw new Error(`files.json: ${response.status}`);
+      return response.json();
+    }));
   }
 
   constructor(list) {
@@ -44,6 +50,11 @@ export class Files {
 
   namesStartingWith(prefix) {
     return Object.keys(this.#list).filter(name => name.startsWith(prefix));
+  }
+
+  /** The pages of the game's first picture, which the site's builder lists. */
+  firstPictureNames() {
+    return Object.keys(this.#list).filter(name => this.#list[name].first);
   }
 
   /**

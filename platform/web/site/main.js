@@ -16,10 +16,13 @@ const canvas = document.querySelector('canvas');
 
 async function start() {
   if (!window.WebAssembly) return giveUp('browser');
-  const files = await Files.open();
+  const files = await Files.open(window.fileList);
   const progress = setInterval(() => showProgress(files.bytesArrived / Math.max(files.bytesWanted, expectedStartBytes)), 50);
 
   const code = files.get('rumika.wasm');
+  // The game asks for its first picture's pages only once it is built, which takes a while on a phone, so
+  // they are fetched while it builds; but not beside the program, which the building waits for.
+  code.then(() => files.firstPictureNames().forEach(name => files.get(name)));
   const program = await import(files.addressOf('rumika.js')).catch(() => giveUp('file'));
   if (!program) return;
 
