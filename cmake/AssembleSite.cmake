@@ -21,10 +21,17 @@ foreach(name IN LISTS names)
     set(first ", \"first\": true")
   endif()
   list(APPEND entries "\"${name}\": {\"size\": ${size}, \"digest\": \"${digest}\"${first}}")
+  set(address_${name} "${name}?${digest}")
 endforeach()
 list(JOIN entries ",\n" entries)
 file(WRITE ${site}/files.json "{\n${entries}\n}\n")
 
 file(COPY ${PROJECT}/platform/web/site/ ${PROJECT}/CREDITS.md DESTINATION ${site})
+# The page asks for the program as it opens, at the address that the list gives it.
+file(READ ${site}/index.html page)
+foreach(name rumika.js rumika.wasm)
+  string(REPLACE "href=\"${name}\"" "href=\"${address_${name}}\"" page "${page}")
+endforeach()
+file(WRITE ${site}/index.html "${page}")
 execute_process(COMMAND rsvg-convert --width 192 --output ${site}/icon.png ${PROJECT}/content/art/icon/game.svg
                 COMMAND_ERROR_IS_FATAL ANY)

@@ -249,10 +249,13 @@ for (const browser of browsers) {
 test('a file that fails gets a message, and can be tried again', async t => {
   const phone = await Phone.take(t);
   for (const file of ['main.js', 'sound.js', 'files.json', 'rumika.js', 'rumika.wasm', 'common-0.webp']) {
-    await phone.page.route(address => address.pathname.endsWith(file), route => route.fulfill({status: 404}), {times: 1});
+    // Each time that the page asks, since a module or the program may be asked for twice.
+    const missing = address => address.pathname.endsWith(file);
+    await phone.page.route(missing, route => route.fulfill({status: 404}));
     await phone.load();
     assert.match(await phone.visibleText(), /could not be loaded/, file);
     await phone.screenshot('file-missing');
+    await phone.page.unroute(missing);
 
     const reloaded = file.endsWith('.js') && phone.page.waitForEvent('load');
     await phone.page.$eval('button', button => setTimeout(() => button.click()));
