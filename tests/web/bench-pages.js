@@ -3,6 +3,8 @@
 //
 //   node tests/web/bench-pages.js [--scale 1,2] [--slowdown 4,6] [--network]
 //
+// `--slowdown ''` leaves out the runs from a full cache, for `--network` alone.
+//
 // With BENCH_SHOTS=FOLDER it saves a picture before each finger goes down, and one at the end; those frames
 // then run long.
 
@@ -21,7 +23,7 @@ const {values: options} = parseArgs({options: {
   slowdown: {type: 'string', default: '4,6'},
   network: {type: 'boolean', default: false},
 }});
-const numbers = text => text.split(',').map(Number);
+const numbers = text => text.split(',').filter(Boolean).map(Number);
 
 /** A phone's network: 9 Mbit/s down, 60 ms of latency. */
 const phoneNetwork = {offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 2e6 / 8};
@@ -32,7 +34,7 @@ const advertClose = [912, 48];
 
 /**
  * The code and the file list, by extension: a host sends them gzipped, as this does. Pictures and sounds are
- * compressed already.
+ * compressed already. Like a host, it lets the browser keep what it has fetched for a while.
  */
 const codeTypes = {html: 'text/html', js: 'text/javascript', json: 'application/json', wasm: 'application/wasm'};
 const gzipped = new Map();
@@ -45,7 +47,11 @@ async function serve(request, response) {
     if (!gzipped.has(name)) gzipped.set(name, gzipSync(body, {level: 9}));
     body = gzipped.get(name);
   }
-  const headers = {'content-type': type ?? 'application/octet-stream', ...(type && {'content-encoding': 'gzip'})};
+  const headers = {
+    'content-type': type ?? 'application/octet-stream',
+    'cache-control': 'max-age=600',
+    ...(type && {'content-encoding': 'gzip'}),
+  };
   response.writeHead(body ? 200 : 404, headers);
   response.end(body || '');
 }
@@ -108,15 +114,33 @@ function watch({save, seed}) {
   let bound = null;
   window.heldBytes = () => [...held.values()].reduce((sum, bytes) => sum + bytes, 0);
 
-  const {requestAnimationFrame} = window;
-  window.requestAnimationFrame = callback => requestAnimationFrame(now => {
-    const {at, held: touchHeld} = advance(now);
-    callback(at);
-    drawn = document.body.dataset.state === 'playing';
-    frames.push({now, drawn, touchHeld, tick: gameTick, uploaded, held: heldBytes(), textures: held.size, started: startedNow});
-    uploaded = 0;
-    startedNow = [];
+  // When the program was compiled, and when the game was built: the loop asks for its first frame then.
+  window.startedAt = {};
+  const {instantiate} = WebAssembly;
+  WebAssembly.instantiate = (...args) => instantiate(...args).then(made => {
+    startedAt['program compiled'] ??= performance.now();
+    return made;
   });
+
+  const {requestAnimationFrame} = window;
+  window.requestAnimationFrame = callback => {
+    startedAt['game built'] ??= performance.now();
+    return requestAnimationFrame(now => {
+      const {at, held: touchHeld} = advance(now);
+      const workFrom = performance.now();
+      callback(at);
+      const work = performance.now() - workFrom;
+      drawn = document.body.dataset.state === 'playing';
+      frames.push({now, drawn, touchHeld, tick: gameTick, work, tasks: longTasks, uploaded, held: heldBytes(), textures: held.size, started: startedNow});
+      uploaded = 0;
+      startedNow = [];
+      longTasks = [];
+    });
+  };
+  // The main thread's tasks of over 50 ms, each counted in the frame after it.
+  let longTasks = [];
+  new PerformanceObserver(list => longTasks.push(...list.getEntries().map(({duration}) => duration)))
+    .observe({type: 'longtask'});
 
   // The decoded pixels of a page, by what arrives from the worker that decodes them.
   const {Worker} = window;
@@ -187,19 +211,29 @@ function summarise(frames, from, to) {
   let longest = 0;
   let over33 = 0;
   let over100 = 0;
+  let over33Busy = 0;
   let shownAt = null;
-  for (const frame of inside.filter(({drawn}) => drawn)) {
+  let busy = false;
+  for (const frame of inside) {
+    // The page's main thread held the picture up if the game's work in a frame, or a task, took a frame's time.
+    busy ||= frame.work > 16 || frame.tasks.length > 0;
+    if (!frame.drawn) continue;
     const still = shownAt === null ? 0 : frame.now - shownAt;
     shownAt = frame.now;
     longest = Math.max(longest, still);
     over33 += still > 34;
+    over33Busy += still > 34 && busy;
     over100 += still > 101;
+    busy = false;
   }
   const most = inside.reduce((top, frame) => (frame.held > top.held ? frame : top), {held: 0, textures: 0});
   return {
     longest: Math.round(longest),
     over33,
     over100,
+    over33Busy,
+    gameMs: Math.round(Math.max(0, ...inside.map(({work}) => work))),
+    longTasks: inside.reduce((sum, {tasks}) => sum + tasks.length, 0),
     uploadedMB: +(inside.reduce((sum, {uploaded}) => sum + uploaded, 0) / 1e6).toFixed(1),
     heldMB: +(most.held / 1e6).toFixed(1),
     textures: most.textures,
@@ -226,22 +260,26 @@ async function run({scale, slowdown, network, route}) {
     await devTools.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
     if (network) {
       await devTools.send('Network.enable');
-      await devTools.send('Network.setCacheDisabled', {cacheDisabled: true});
+      await devTools.send('Network.clearBrowserCache');
       await devTools.send('Network.emulateNetworkConditions', phoneNetwork);
     }
-    let firstByteAt = null;
-    page.on('response', () => (firstByteAt ??= Date.now()));
     await page.addInitScript(watch, {save: route.startSave, seed: route.seed});
 
-    const loadStartedAt = Date.now();
     await page.goto(`http://127.0.0.1:${server.address().port}${subPath}`);
     await page.waitForFunction(() => document.body.dataset.state === 'playing', null, {polling: 50});
-    const introAt = Date.now();
+    // In the page's own time, from the request on: the first byte of the page, and the intro's first frame.
+    const [firstByteAt, introAt] = await page.evaluate(() => [
+      performance.getEntriesByType('navigation')[0].responseStart,
+      frames.find(({drawn}) => drawn).now,
+    ]);
     // The larger files that the intro waited for, from the request on, in s: where its time went.
-    const beforeIntro = await page.evaluate(() => performance.getEntriesByType('resource')
-      .filter(({encodedBodySize}) => encodedBodySize > 30_000)
-      .map(({name, startTime, responseEnd}) => `${new URL(name).pathname.split('/').pop()} ` +
-           `${(startTime / 1000).toFixed(2)}-${(responseEnd / 1000).toFixed(2)}`));
+    const beforeIntro = await page.evaluate(() => [
+      ...performance.getEntriesByType('resource')
+        .filter(({encodedBodySize}) => encodedBodySize > 30_000)
+        .map(({name, startTime, responseEnd}) => `${new URL(name).pathname.split('/').pop()} ` +
+             `${(startTime / 1000).toFixed(2)}-${(responseEnd / 1000).toFixed(2)}`),
+      ...Object.entries(startedAt).map(([step, at]) => `${step} ${(at / 1000).toFixed(2)}`),
+    ]);
 
     const usable = await page.evaluate(() => document.querySelector('#usable').getBoundingClientRect().toJSON());
     const unit = Math.min(usable.width / 960, usable.height / 640);
@@ -287,7 +325,7 @@ async function run({scale, slowdown, network, route}) {
     console.log(`\ndevice scale ${scale}, CPU slowed ${slowdown}x${network ? ', 9 Mbit/s and 60 ms from an empty cache' : ''}`);
     if (network) {
       console.log(`the intro's first frame ${((introAt - firstByteAt) / 1000).toFixed(2)} s after the first byte ` +
-                  `(${((introAt - loadStartedAt) / 1000).toFixed(2)} s after the request); ${(arrived / 1e6).toFixed(1)} MB fetched`);
+                  `(${(introAt / 1000).toFixed(2)} s after the request); ${(arrived / 1e6).toFixed(1)} MB fetched`);
       console.log(`before it, from the request on, in s: ${beforeIntro.join(', ')}`);
     }
     console.table(rows);
