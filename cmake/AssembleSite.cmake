@@ -27,10 +27,15 @@ list(JOIN entries ",\n" entries)
 file(WRITE ${site}/files.json "{\n${entries}\n}\n")
 
 file(COPY ${PROJECT}/platform/web/site/ ${PROJECT}/CREDITS.md DESTINATION ${site})
-# The page asks for the program as it opens, at the address that the list gives it.
+# The page asks for the program as it opens, at the addresses that the list gives it.
 file(READ ${site}/index.html page)
-foreach(name rumika.js rumika.wasm)
-  string(REPLACE "href=\"${name}\"" "href=\"${address_${name}}\"" page "${page}")
+string(REPLACE "href=\"rumika.js\"" "href=\"${address_rumika.js}\"" page "${page}")
+string(REPLACE "'./rumika.wasm'" "'./${address_rumika.wasm}'" page "${page}")
+foreach(address ${address_rumika.js} ${address_rumika.wasm})
+  string(FIND "${page}" "${address}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "index.html no longer asks for ${address} as it opens")
+  endif()
 endforeach()
 file(WRITE ${site}/index.html "${page}")
 execute_process(COMMAND rsvg-convert --width 192 --output ${site}/icon.png ${PROJECT}/content/art/icon/game.svg

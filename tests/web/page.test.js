@@ -45,6 +45,20 @@ test('the site is small, and starts before most of it has arrived', async t => {
   await phone.assertNoFaults();
 });
 
+for (const browser of browsers) {
+  test(`the page asks for each of the game's files once (${browser})`, async t => {
+    const phone = await Phone.take(t, {browser});
+    await phone.load();
+    await phone.tick(1);
+    // The listed files, by their addresses with digests, and the list; not the page's own scripts, which each
+    // decoding worker loads for itself.
+    const asked = await phone.evaluate(() => performance.getEntriesByType('resource').map(entry => entry.name)
+      .filter(address => new URL(address).search || address.endsWith('/files.json')));
+    assert.ok(asked.some(address => address.includes('rumika.wasm?')), asked.join('\n'));
+    assert.deepEqual(asked.filter((address, index) => asked.indexOf(address) !== index), []);
+  });
+}
+
 test('the loading screen shows the files arriving', async t => {
   const phone = await Phone.take(t);
   await phone.page.route(address => address.pathname.endsWith('.webp'), async route => {
@@ -248,14 +262,22 @@ for (const browser of browsers) {
 
 test('a file that fails gets a message, and can be tried again', async t => {
   const phone = await Phone.take(t);
-  for (const file of ['main.js', 'sound.js', 'files.json', 'rumika.js', 'rumika.wasm', 'common-0.webp']) {
-    // Each time that the page asks, since a module or the program may be asked for twice.
-    const missing = address => address.pathname.endsWith(file);
-    await phone.page.route(missing, route => route.fulfill({status: 404}));
+  const missing = route => route.fulfill({status: 404});
+  const cut = route => route.abort('internetdisconnected');
+  const cases = [
+    ...['main.js', 'sound.js', 'files.json', 'rumika.js', 'rumika.wasm', 'common-0.webp'].map(file => [file, missing]),
+    // Those that the page asks for itself as it opens, failing before the page takes them.
+    ['files.json', cut],
+    ['rumika.wasm', cut],
+  ];
+  for (const [file, failure] of cases) {
+    // Each time that the page asks, since a module may be asked for twice.
+    const failing = address => address.pathname.endsWith(file);
+    await phone.page.route(failing, failure);
     await phone.load();
     assert.match(await phone.visibleText(), /could not be loaded/, file);
     await phone.screenshot('file-missing');
-    await phone.page.unroute(missing);
+    await phone.page.unroute(failing);
 
     const reloaded = file.endsWith('.js') && phone.page.waitForEvent('load');
     await phone.page.$eval('button', button => setTimeout(() => button.click()));

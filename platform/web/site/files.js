@@ -1,7 +1,17 @@
 import {offerRetry} from './cover.js';
 
-async function fetchOk(address) {
-  const response = await fetch(address);
+/**
+ * The response that the page itself asked for at `address` as it opened, taken once so that a retry asks
+ * again, or else a new one.
+ */
+function take(asked, address, options) {
+  const response = asked[address] ?? fetch(address, options);
+  delete asked[address];
+  return response;
+}
+
+async function fetchOk(asked, address, options) {
+  const response = await take(asked, address, options);
   if (!response.ok) throw new Error(`${address}: ${response.status}`);
   return response;
 }
@@ -24,6 +34,7 @@ async function insist(attempt) {
  */
 export class Files {
   #list;
+  #asked;
   #blobs = new Map();
   #soon = [];
   #later = [];
@@ -34,18 +45,15 @@ export class Files {
   bytesWanted = 0;
   bytesArrived = 0;
 
-  /** `asked` is the list's response, on its way since the page began, which the first attempt takes. */
-  static async open(asked = null) {
-    return new Files(await insist(async () => {
-      const response = await (asked ?? fetch('files.json', {cache: 'no-cache'}));
-      asked = null;
-      if (!response.ok) throw new Error(`files.json: ${response.status}`);
-      return response.json();
-    }));
+  /** `asked` holds the responses, by address, that the page asked for as it opened: see index.html. */
+  static async open(asked = {}) {
+    const list = await insist(async () => (await fetchOk(asked, 'files.json', {cache: 'no-cache'})).json());
+    return new Files(list, asked);
   }
 
-  constructor(list) {
+  constructor(list, asked = {}) {
     this.#list = list;
+    this.#asked = asked;
   }
 
   namesStartingWith(prefix) {
@@ -116,7 +124,7 @@ export class Files {
   async #download(name) {
     const {size} = this.#list[name];
     this.bytesWanted += size;
-    const reader = (await fetchOk(this.addressOf(name))).body.getReader();
+    const reader = (await fetchOk(this.#asked, this.addressOf(name))).body.getReader();
     const chunks = [];
     for (let chunk; !(chunk = await reader.read()).done;) {
       chunks.push(chunk.value);

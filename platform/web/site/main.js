@@ -16,7 +16,7 @@ const canvas = document.querySelector('canvas');
 
 async function start() {
   if (!window.WebAssembly) return giveUp('browser');
-  const files = await Files.open(window.fileList);
+  const files = await Files.open(window.asked);
   const progress = setInterval(() => showProgress(files.bytesArrived / Math.max(files.bytesWanted, expectedStartBytes)), 50);
 
   const code = files.get('rumika.wasm');
