@@ -3,7 +3,7 @@
 // instead the page benchmark's route from a save with the story cleared: the whole intro, the main menu, the
 // free-battle page, the tutorial's battle to its end, the chapter page and the whole movie, back to the
 // title, with the tick at which each screen change is asked for. With `first-pages`, it prints the atlas
-// pages of the app's first picture, one file a line, which the phone's page fetches beside the program.
+// pages of the app's first picture, one file a line, which the phone's page fetches while the game is built.
 
 #include <cstdlib>
 #include <iostream>
