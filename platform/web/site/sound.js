@@ -17,7 +17,12 @@ function mark(name) {
 /** Plays the files audio/<channel>/NN-name.ogg, NN being the cue. */
 export class Sound {
   #files;
-  #context = null;
+  /**
+   * Made with the page, while it waits for the program, as making one holds the page up for a while in some
+   * browsers; it stays silent until the first touch wakes it.
+   */
+  #context = window.AudioContext ? new AudioContext() : null;
+  #awake = false;
   /** Effects and voices, by file name. Music is too large to keep decoded. */
   #decoded = new Map();
   /** What each track was last asked to play. Music and voice have a track each, as has every effect. */
@@ -31,7 +36,7 @@ export class Sound {
     if (!this.#decodesOgg) for (const lane of ['music', 'effects']) this.#decoder(lane);
     document.addEventListener('visibilitychange', () => {
       if (document.hidden) this.#context?.suspend();
-      else this.#context?.resume();
+      else if (this.#awake) this.#context.resume();
     });
   }
 
@@ -54,9 +59,10 @@ export class Sound {
 
   /** Browsers allow sound only from a gesture, and some take it away again after a call: give it every one. */
   wake() {
-    if (this.#context) return this.#context.resume();
-    if (!window.AudioContext) return;
-    this.#context = new AudioContext();
+    if (!this.#context) return;
+    this.#context.resume();
+    if (this.#awake) return;
+    this.#awake = true;
     const music = this.#tracks.get('music');
     if (music) this.play('music', music.cue);
     if (this.#decodesOgg) for (const folder of effectFolders) this.#files.prefetch(folder, name => this.#effect(name));
@@ -68,7 +74,7 @@ export class Sound {
     const request = {cue, askedAt: performance.now()};
     this.#stop(track);
     this.#tracks.set(track, request);
-    if (!this.#context || !name) return;
+    if (!this.#awake || !name) return;
     mark(`${channel} ${cue} asked`);
 
     const loop = channel === 'music';
@@ -83,7 +89,7 @@ export class Sound {
   }
 
   stopMusic() {
-    if (this.#context) mark('music stops');
+    if (this.#awake) mark('music stops');
     this.#stop('music');
   }
 
