@@ -233,6 +233,21 @@ for (const browser of browsers) {
 }
 
 for (const browser of browsers) {
+  test(`a browser without Web Audio plays on silent, and decodes no sound (${browser}, refusing Ogg)`, async t => {
+    const phone = await Phone.take(t, {browser, refuseOgg: true});
+    phone.prepare(() => {
+      delete window.AudioContext;
+      delete window.AudioBuffer;
+    });
+    await phone.load();
+    await phone.tap(bareBand);
+    await phone.tickInRealTime(introTicks);
+    assert.equal(await phone.evaluate(() => sources.length), 0);
+    await phone.assertNoFaults();
+  });
+}
+
+for (const browser of browsers) {
   test(`the sound mixes with other apps' audio where the browser lets a page say so (${browser})`, async t => {
     const phone = await Phone.take(t, {browser});
     phone.prepare(() => Object.defineProperty(navigator, 'audioSession', {value: {type: 'auto'}}));

@@ -33,7 +33,7 @@ export class Sound {
 
   constructor(files) {
     this.#files = files;
-    if (!this.#decodesOgg) for (const lane of ['music', 'effects']) this.#decoder(lane);
+    if (this.#context && !this.#decodesOgg) for (const lane of ['music', 'effects']) this.#decoder(lane);
     document.addEventListener('visibilitychange', () => {
       if (document.hidden) this.#context?.suspend();
       else if (this.#awake) this.#context.resume();
@@ -47,9 +47,10 @@ export class Sound {
   /**
    * Fetches the sound ahead of need. Our own decoder needs no audio context, so where the browser has no
    * decoder each effect and voice is also put in line for decoding as it arrives, to be ready when the first
-   * touch wakes the sound.
+   * touch wakes the sound. A browser without Web Audio plays on silent, and fetches no sound at all.
    */
   prefetch() {
+    if (!this.#context) return;
     const decode = name => {
       if (!this.#decodesOgg) this.#effect(name);
     };
