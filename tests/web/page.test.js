@@ -164,20 +164,25 @@ for (const browser of browsers) {
       while (sources[0].context.state !== wanted) await new Promise(resolve => setTimeout(resolve, 20));
     }, state);
     await phone.load();
+    // Before the first touch nothing plays or is asked for, not even on a page hidden and shown again.
+    await phone.tick(120);
+    await setHidden(true);
+    await setHidden(false);
+    assert.deepEqual(await phone.evaluate(() => [sources.length, cues().length]), [0, 0]);
     await phone.tap(bareBand);
     for (let tries = 0; await phone.evaluate(() => sources.length === 0); ++tries) {
       assert.ok(tries < 100, 'the intro makes no sound');
       await phone.tick(8);
     }
     const before = await phone.screenshot();
-    assert.deepEqual(await locks(), ['screen false']);
+    assert.deepEqual(await locks(), ['screen true', 'screen false']);
 
     await setHidden(true);
     await soundBecomes('suspended');
     await phone.tick(120);
     await setHidden(false);
     await soundBecomes('running');
-    assert.deepEqual(await locks(), ['screen true', 'screen false']);
+    assert.deepEqual(await locks(), ['screen true', 'screen true', 'screen false']);
 
     await phone.evaluate(async () => {
       const canvas = document.querySelector('canvas');
