@@ -237,19 +237,33 @@ for (const browser of browsers) {
   });
 }
 
+/** Browsers that cannot play sound, by what they do; each runs in the page before its own scripts. */
+const silentBrowsers = {
+  'has no Web Audio': () => {
+    delete window.AudioContext;
+    delete window.AudioBuffer;
+  },
+  'will not make an audio context': () => {
+    window.AudioContext = class {
+      constructor() {
+        throw new DOMException('no output', 'NotSupportedError');
+      }
+    };
+  },
+};
+
 for (const browser of browsers) {
-  test(`a browser without Web Audio plays on silent, and decodes no sound (${browser}, refusing Ogg)`, async t => {
-    const phone = await Phone.take(t, {browser, refuseOgg: true});
-    phone.prepare(() => {
-      delete window.AudioContext;
-      delete window.AudioBuffer;
+  for (const [what, prepare] of Object.entries(silentBrowsers)) {
+    test(`a browser that ${what} plays on silent, and decodes no sound (${browser}, refusing Ogg)`, async t => {
+      const phone = await Phone.take(t, {browser, refuseOgg: true});
+      phone.prepare(prepare);
+      await phone.load();
+      await phone.tap(bareBand);
+      await phone.tickInRealTime(introTicks);
+      assert.equal(await phone.evaluate(() => sources.length), 0);
+      await phone.assertNoFaults();
     });
-    await phone.load();
-    await phone.tap(bareBand);
-    await phone.tickInRealTime(introTicks);
-    assert.equal(await phone.evaluate(() => sources.length), 0);
-    await phone.assertNoFaults();
-  });
+  }
 }
 
 for (const browser of browsers) {

@@ -8,6 +8,15 @@ const decodesOgg = () => new Audio().canPlayType('audio/ogg; codecs=vorbis') !==
 
 const effectFolders = ['audio/sound/', 'audio/voice/'];
 
+/** The page's audio context, or null where the browser has none or will not make one: the game then plays on silent. */
+function makeContext() {
+  try {
+    return window.AudioContext ? new AudioContext() : null;
+  } catch {
+    return null;
+  }
+}
+
 /** For a browser's performance tools, which take in each mark as it is made: none is kept. */
 function mark(name) {
   performance.mark(name);
@@ -21,7 +30,7 @@ export class Sound {
    * Made with the page, while it waits for the program, as making one holds the page up for a while in some
    * browsers; it stays silent until the first touch wakes it.
    */
-  #context = window.AudioContext ? new AudioContext() : null;
+  #context = makeContext();
   #awake = false;
   /** Effects and voices, by file name. Music is too large to keep decoded. */
   #decoded = new Map();
