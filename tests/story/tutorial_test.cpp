@@ -159,6 +159,16 @@ TEST(Tutorial, KeepsAPageUpWhenThePlayerGoesOnWithoutItSoThatItsLastNextStillLea
   EXPECT_EQ(game.savedProgress().ruaLV, 1);
 }
 
+TEST(Tutorial, KeepsAPageUpThroughAPickMadeBeforeItIsRead) {
+  auto game = tutorial();
+  const TutorialHintDisplay& pages = game.screens.tutorialdis;
+  readUpTo(game, "s2");
+  drag(game, {11, 12});
+  ASSERT_EQ(game.root.tlimitcount, 2);
+  EXPECT_GT(game.tickUntil([&] { return !pages.isAt("s2"); }), 60);
+  EXPECT_TRUE(pages.isAt("s3"));
+}
+
 TEST(Tutorial, LeavesNothingBehindWhenItIsLeftAtAPage) {
   for (const char* page : {"s1", "s2", "s3", "s7", "s8", "s10"}) {
     SCOPED_TRACE(page);
