@@ -33,8 +33,10 @@ Gesture TutorialGuide::awaitedGesture() const {
   if (view.OUGIswindow.ruakill[0].isVisible()) return Gesture::takeMove;
   if (view.OUGIbtn.isOn()) return Gesture::openMoves;
   if (view.ponbtn.isOn()) return Gesture::pon;
+  if (game.RUAskillset[PlayerSkillKind::discardMove] > 0) {
+    return view.ougihatudoudis.isPlaying() ? Gesture::none : Gesture::discard;
+  }
   if (!view.tumobtn.isOn()) return awaitedPick();
-  if (game.RUAskillset[PlayerSkillKind::discardMove] > 0) return Gesture::discard;
   // The last lesson opens when the stage has changed, and should not be hurried past.
   const bool held = game.paistage.changeactdis.isPlaying() || !view.OUGIswindow.isAt(1);
   return held ? Gesture::none : Gesture::draw;

@@ -120,7 +120,7 @@ TEST(Tutorial, AllowsTheSpecialMoveOnlyInItsLessonAndOnlyOnTheOddTile) {
   game.tap(game.view.tumobtn);
   EXPECT_TRUE(game.root.tutorialdis.isAt("s10"));
   readUpTo(game, "s12");
-  game.tap(game.view.tumobtn);
+  EXPECT_FALSE(game.view.tumobtn.isOn());
   game.tap(game.board.ppush[2]);
   EXPECT_TRUE(game.root.tutorialdis.isAt("s13"));
   EXPECT_FALSE(game.root.swait);
