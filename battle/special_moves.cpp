@@ -117,6 +117,8 @@ void GameRoot::SUTEPAIfunc(int handSlot) {
   mtihaidisplayfunc();
   battlewindowhyoujifunc();
   TUMOgonexttaikifunc(TurnStepCode::afterCall);
+  // The tutorial's lesson opens the turn only here, so the pick to come pops up with the draw button.
+  if (inTutorial()) battleview.nextnormadis.popUp();
 }
 
 // The heroine gains by the pick that she has made, the opponent by the one that she must make next.

@@ -76,6 +76,7 @@ void takeSpecialMoveLesson(BattleTable& game) {
   game.tap(game.board.ppush[3]);
   EXPECT_EQ(game.root.allmochihaiarray[21], 0);
   EXPECT_TRUE(game.view.tumobtn.isOn());
+  EXPECT_FALSE(game.view.nextnormadis.isAt(1));
   EXPECT_EQ(game.root.selectablecount, 1);
   drawAt(game, Step::discardMove);
   drag(game, {14});
