@@ -52,8 +52,9 @@ void GameRoot::BattleAnimeEndfunc(AnimEndCode ended) {
     case AnimEndCode::skillCutin:
       return skillSKstartfunc();
     case AnimEndCode::activationBanner:
-      return atTutorialStep(TutorialStep::discardMove) ? tutorial::askForDiscard(*this)
-                                                       : TUMOgonexttaikifunc(TurnStepCode::waitForDraw);
+      // A rule of the tutorial: the lesson's banner keeps the turn closed, and the discard opens it again.
+      if (atTutorialStep(TutorialStep::discardMove)) return tutorialdis.stopAt("s12");
+      return TUMOgonexttaikifunc(TurnStepCode::waitForDraw);
     case AnimEndCode::yakumanCutin:
       return shutterensyutu.playFrom("YAKUpoint");
     case AnimEndCode::riichi:

@@ -15,12 +15,17 @@ void poseBoth(GameRoot& root, std::string_view pose) {
   poseOpponent(root, pose);
 }
 
-void turnOffPlayButtons(GameRoot& root) {
+void closeTurn(GameRoot& root) {
   BattleControlPanel& view = root.battleview;
-  for (Button* button : {&view.tumobtn, &view.AUTObtn, &view.OUGIbtn, &view.ponbtn, &view.chiebtn,
-                         &view.kannbtn, &view.minkannbtn}) {
+  for (Button* button :
+       {&view.tumobtn, &view.OUGIbtn, &view.ponbtn, &view.chiebtn, &view.kannbtn, &view.minkannbtn}) {
     button->turnOff();
   }
+}
+
+void turnOffPlayButtons(GameRoot& root) {
+  closeTurn(root);
+  root.battleview.AUTObtn.turnOff();
 }
 
 void showQuotas(GameRoot& root) {

@@ -27,6 +27,8 @@ void poseHeroine(GameRoot& root, std::string_view pose);
 void poseOpponent(GameRoot& root, std::string_view pose);
 void poseBoth(GameRoot& root, std::string_view pose);
 
+/// Turns off every battle button that acts on the turn: all but AUTO and the one that leaves.
+void closeTurn(GameRoot& root);
 /// Turns off every battle button but the one that leaves.
 void turnOffPlayButtons(GameRoot& root);
 

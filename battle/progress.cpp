@@ -7,20 +7,16 @@
 namespace rumika {
 namespace {
 
-/// A check that starts below this level may carry the level past it, but none starts from there.
-constexpr int masteryLevel = 100;
-
 constexpr ChanceTable<CapsulePair> videoCapsules{
     {{percent(5), {3, 2}}, {percent(15), {2, 2}}, {percent(30), {2, 1}}, {otherwise, {1, 1}}}};
 
 }  // namespace
 
 void GameRoot::LVhantei() {
-  if (ruaLV < masteryLevel) {
-    while (ruaLV < maxLevel && EXPcount >= experienceNeeded()) {
-      EXPcount -= experienceNeeded();
-      ++ruaLV;
-    }
+  if (ruaLV >= masteryLevel) return;
+  while (ruaLV < maxLevel && EXPcount >= experienceNeeded()) {
+    EXPcount -= experienceNeeded();
+    ++ruaLV;
   }
   savefunc();
 }

@@ -44,9 +44,10 @@ void totyuunorma1changefunc(GameRoot& root) {
   closeQuotaQueue(root);
 }
 
-/// The banner's end gives the turn back, and until then no other action is taken.
+/// The banner's end gives the turn back, and until then no other action is taken. The tutorial's lesson keeps
+/// the turn closed past its banner, until its discard, and leaves AUTO as the turn before set it.
 void announceMove(GameRoot& root) {
-  turnOffPlayButtons(root);
+  root.inTutorial() ? closeTurn(root) : turnOffPlayButtons(root);
   rest(root.battleview.nextnormadis);
   start(root.battleview.ougihatudoudis);
 }
@@ -101,9 +102,10 @@ void GameRoot::OUGIhatudoufunc(int slot) {
 }
 
 void GameRoot::SUTEPAIfunc(int handSlot) {
-  // The hand takes touches at all times, so the draw button tells whether it is the heroine's turn.
-  if (RUAskillset[PlayerSkillKind::discardMove] == 0 || !battleview.tumobtn.isOn()) return;
-  if (!tutorial::admitsDiscard(*this, handSlot)) return;
+  // The hand takes touches at all times, so the draw button tells whether it is the heroine's turn. The
+  // tutorial's lesson keeps the turn closed, and takes the tile itself.
+  if (RUAskillset[PlayerSkillKind::discardMove] == 0) return;
+  if (inTutorial() ? !tutorial::admitsDiscard(*this, handSlot) : !battleview.tumobtn.isOn()) return;
   const TileCode discard = tileShownAt(*this, handSlot);
   if (!isTile(discard)) return;
 
@@ -115,6 +117,8 @@ void GameRoot::SUTEPAIfunc(int handSlot) {
   mtihaidisplayfunc();
   battlewindowhyoujifunc();
   TUMOgonexttaikifunc(TurnStepCode::afterCall);
+  // The tutorial's lesson opens the turn only here, so the pick to come pops up with the draw button.
+  if (inTutorial()) battleview.nextnormadis.popUp();
 }
 
 // The heroine gains by the pick that she has made, the opponent by the one that she must make next.

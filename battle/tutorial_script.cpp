@@ -116,7 +116,7 @@ bool admitsSpecialMove(const GameRoot& root) {
 }
 
 bool admitsDiscard(GameRoot& root, int handSlot) {
-  if (!root.inTutorial() || handSlot == slotToDiscard) return true;
+  if (handSlot == slotToDiscard) return true;
   root.tutorialdis.stopAt("s13");
   return false;
 }
@@ -133,14 +133,6 @@ void grantDiscardMove(GameRoot& root) {
   root.tutorialstorynum = Step::discardMove;
   ++root.RUAskillset[PlayerSkillKind::discardMove];
   root.ruaSKILLP = 0;
-}
-
-// The discard move acts only while the battle waits for the draw, so the button is lit though it does
-// nothing.
-void askForDiscard(GameRoot& root) {
-  root.tutorialdis.stopAt("s12");
-  root.battleview.tumobtn.turnOn(ButtonCaption::draw);
-  root.battleview.nextnormadis.popUp();
 }
 
 }  // namespace rumika::tutorial

@@ -21,7 +21,8 @@ TileCode takeScriptedDiscard(GameRoot& root);
 /// False when the script takes the draw press for itself.
 bool admitsDraw(GameRoot& root);
 bool admitsSpecialMove(const GameRoot& root);
-/// False, with a hint, for any tile but the one that the lesson gives up.
+/// False, with a hint, for any tile but the one that the lesson gives up. The lesson's banner holds back
+/// every touch until the tile may be chosen.
 bool admitsDiscard(GameRoot& root, int handSlot);
 
 // These take the place of a step of the ordinary battle.
@@ -29,6 +30,5 @@ bool admitsDiscard(GameRoot& root, int handSlot);
 void afterPowerUp(GameRoot& root);
 /// The special move of the lesson, which needs no owned use.
 void grantDiscardMove(GameRoot& root);
-void askForDiscard(GameRoot& root);
 
 }  // namespace rumika::tutorial

@@ -55,12 +55,11 @@ YakuListDisplay::YakuListDisplay(Clip& parent) : GameClip(parent, "yakuList") {
   // A rule of the game: whether the win is a penalty is decided here, as the list enters.
   on(1, [this] {
     for (Row& row : yakudis) row.stopAt(Row::Look::empty);
-    const int rows = listYaku();
-    // A win whose han are all dora is punished. One that kept no reading at all has 0 han, below the dora
-    // count of a hand that holds dora: it is no chombo, and attacks for 0 points. A yakuman's han leave out
-    // the dora, so a listed yaku is never one.
-    if (rows == 0 && root().han_kettei_count == root().doracountfunc()) return declareChombo();
-    listDora(rows);
+    listDora(listYaku());
+    // A win whose han are all dora is punished, whatever rows it has listed. One that kept no reading at all
+    // has 0 han, below the dora count of a hand that holds dora: it is no chombo, and attacks for 0 points.
+    // Nor is a yakuman, whose han are at least 100 where a hand holds at most 32 dora.
+    if (root().han_kettei_count - root().doracountfunc() == 0) return declareChombo();
     showTotals();
   });
 }

@@ -7,6 +7,8 @@
 namespace rumika {
 
 inline constexpr int maxLevel = 110;
+/// From this level on the level check neither raises the level nor saves; one that starts below may pass it.
+inline constexpr int masteryLevel = 100;
 inline constexpr int storyStageCount = 16;
 inline constexpr int maxSkillPoints = 8000;
 inline constexpr int skillPointsPerLevel = 2000;

@@ -1,8 +1,10 @@
 #include "story/tutorial_hint_display.hpp"
 
+#include <algorithm>
+
 #include "battleview/battle_control_panel.hpp"
-#include "boards/pai_stage_board.hpp"
 #include "content/timelines/story/tutorial_overlay.hpp"
+#include "content/timelines/story/tutorial_page.hpp"
 
 namespace rumika {
 
@@ -10,49 +12,39 @@ using timelines::Gesture;
 
 namespace {
 
-struct Pick {
-  TutorialStep step;
+struct Readiness {
   Gesture gesture;
+  bool (*ready)(const GameRoot& game);
 };
 
-constexpr Pick picks[]{
-    {TutorialStep::firstPick, Gesture::firstPick},         {TutorialStep::pickPair, Gesture::pickPair},
-    {TutorialStep::pickSingle, Gesture::pickSingle},       {TutorialStep::pickBlock, Gesture::pickBlock},
-    {TutorialStep::discardMove, Gesture::pickReplacement}, {TutorialStep::lastPick, Gesture::lastPick}};
+/// When the control that each gesture shows can take it.
+constexpr Readiness readiness[]{
+    {Gesture::pon, [](const GameRoot& game) { return game.battleview.ponbtn.isOn(); }},
+    {Gesture::openMoves, [](const GameRoot& game) { return game.battleview.OUGIbtn.isOn(); }},
+    {Gesture::takeMove,
+     [](const GameRoot& game) { return game.battleview.OUGIswindow.ruakill[0].isVisible(); }},
+    {Gesture::discard,
+     [](const GameRoot& game) { return game.RUAskillset[PlayerSkillKind::discardMove] > 0; }},
+};
 
 }  // namespace
 
 TutorialGuide::TutorialGuide(Clip& parent) : GameClip(parent, "guide") {
-  on(1, [this] { onTick([this] { stopAt(awaitedGesture()); }); });
+  on(1, [this] {
+    follow();
+    onTick([this] { follow(); });
+  });
 }
 
-Gesture TutorialGuide::awaitedGesture() const {
-  const GameRoot& game = root();
-  if (!game.inTutorial()) return Gesture::none;
-  const BattleControlPanel& view = game.battleview;
-  if (view.OUGIswindow.ruakill[0].isVisible()) return Gesture::takeMove;
-  if (view.OUGIbtn.isOn()) return Gesture::openMoves;
-  if (view.ponbtn.isOn()) return Gesture::pon;
-  if (!view.tumobtn.isOn()) return awaitedPick();
-  if (game.RUAskillset[PlayerSkillKind::discardMove] > 0) return Gesture::discard;
-  // The last lesson opens when the stage has changed, and should not be hurried past.
-  const bool held = game.paistage.changeactdis.isPlaying() || !view.OUGIswindow.isAt(1);
-  return held ? Gesture::none : Gesture::draw;
+void TutorialGuide::follow() {
+  const Gesture asked = timelines::askedOn(root().tutorialdis.currentFrame());
+  stopAt(canBeDone(asked) ? asked : Gesture::none);
 }
 
-Gesture TutorialGuide::awaitedPick() const {
-  const GameRoot& game = root();
-  const PaiStageBoard& board = game.paistage;
-  // The last draw uses `swait` too, but by then the hand is full.
-  if (!game.swait || game.tlimitcount >= GameRoot::fullHand) return Gesture::none;
-  if (board.ps.isPlaying() || board.changeactdis.isPlaying()) return Gesture::none;
-  for (const auto [step, gesture] : picks) {
-    if (!game.atTutorialStep(step)) continue;
-    const bool shutOut =
-        game.selecnowcount == 0 && !board.ps.pais.withinReach(timelines::firstCellOf(gesture));
-    return shutOut ? Gesture::freeStart : gesture;
-  }
-  return Gesture::none;
+bool TutorialGuide::canBeDone(Gesture gesture) const {
+  const auto row = std::find_if(std::begin(readiness), std::end(readiness),
+                                [&](const Readiness& readied) { return readied.gesture == gesture; });
+  return row != std::end(readiness) && row->ready(root());
 }
 
 DiscardHint::DiscardHint(Clip& parent) : GameClip(parent, "discardHint") {

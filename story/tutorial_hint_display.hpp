@@ -6,7 +6,7 @@
 
 namespace rumika {
 
-/// The hand that demonstrates whatever the tutorial's script is waiting for, with or without a page.
+/// The hand of a page that waits on the battle. It shows what the page asks for, while that can be done.
 class TutorialGuide : public GameClip {
  public:
   explicit TutorialGuide(Clip& parent);
@@ -14,8 +14,8 @@ class TutorialGuide : public GameClip {
   timelines::Gesture gesture() const { return static_cast<timelines::Gesture>(currentFrame()); }
 
  private:
-  timelines::Gesture awaitedGesture() const;
-  timelines::Gesture awaitedPick() const;
+  void follow();
+  bool canBeDone(timelines::Gesture gesture) const;
 };
 
 /// Asks for the tile of the discard move, but only while one can be chosen.

@@ -53,19 +53,30 @@ TEST(SaveRecord, CountersStopAtTheLargestInt) {
   EXPECT_EQ(counter, std::numeric_limits<int>::max());
 }
 
-TEST(LevelUp, SpendsExperienceAndSavesAtEveryLevel) {
+// From level 100 on the check neither raises the level nor saves, so what it was given is still to be saved.
+TEST(LevelUp, SpendsExperienceAndSavesOnlyBelowLevelOneHundred) {
   struct Case {
     int level, experience, newLevel, left;
+    bool saves;
   };
-  for (const Case c : {Case{2, 35, 3, 15}, {0, 1, 1, 0}, {99, 60000, 110, 5000}, {100, 60000, 100, 60000}}) {
+  for (const Case c : {Case{2, 35, 3, 15, true},
+                       {0, 1, 1, 0, true},
+                       {99, 60000, 110, 5000, true},
+                       {100, 60000, 100, 60000, false},
+                       {110, 60000, 110, 60000, false}}) {
+    SCOPED_TRACE(c.level);
     Table game;
+    const std::string before = game.platform.storage.text;
     game.root.ruaLV = c.level;
     game.root.EXPcount = c.experience;
     game.root.LVhantei();
 
-    const Table restarted({.save = game.platform.storage.text});
-    EXPECT_EQ(restarted.root.ruaLV, c.newLevel);
-    EXPECT_EQ(restarted.root.EXPcount, c.left);
+    EXPECT_EQ(game.root.ruaLV, c.newLevel);
+    EXPECT_EQ(game.root.EXPcount, c.left);
+    EXPECT_EQ(game.platform.storage.text != before, c.saves);
+    if (c.saves) {
+      EXPECT_EQ(game.savedProgress(), game.progress());
+    }
   }
 }
 

@@ -48,21 +48,36 @@ void playToTheBlock(BattleTable& game, bool automatic) {
   drag(game, {8, 9, 14, 13});
 }
 
+/// The caption of the AUTO button, or 0 while it is off.
+int autoShown(BattleTable& game) {
+  return game.view.AUTObtn.isOn() ? game.view.AUTObtn.bname.currentFrame() : 0;
+}
+
 void takeSpecialMoveLesson(BattleTable& game) {
   read(game, "s10");
   EXPECT_EQ(game.root.TEKIskill[EnemySkillKind::halveDamage], 2);
   game.tapWhenReady(game.view.tumobtn);
   EXPECT_FALSE(game.root.swait);
+  const int autoBefore = autoShown(game);
+  EXPECT_NE(autoBefore, 0);
   game.tap(game.view.OUGIbtn);
   read(game, "s11");
   game.tapWhenReady(game.view.OUGIswindow.ruakill[0]);
 
+  // The lesson's banner leaves the turn closed, and its discard opens it again.
   read(game, "s12");
-  game.tapWhenReady(game.view.tumobtn);
-  EXPECT_FALSE(game.root.swait);
+  game.tick(30);
+  EXPECT_FALSE(game.view.tumobtn.isOn());
+  EXPECT_TRUE(game.view.nextnormadis.isAt(1));
+  EXPECT_EQ(autoShown(game), autoBefore);
   game.tap(game.board.ppush[0]);
   read(game, "s13");
+  EXPECT_FALSE(game.view.tumobtn.isOn());
   game.tap(game.board.ppush[3]);
+  EXPECT_EQ(game.root.allmochihaiarray[21], 0);
+  EXPECT_TRUE(game.view.tumobtn.isOn());
+  EXPECT_FALSE(game.view.nextnormadis.isAt(1));
+  EXPECT_EQ(game.root.selectablecount, 1);
   drawAt(game, Step::discardMove);
   drag(game, {14});
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "content/timelines/battleview/win_presentation.hpp"
 #include "tests/battle/hands.hpp"
 #include "tests/battleview/indicators.hpp"
 #include "tools/play/win_steps.hpp"
@@ -240,6 +241,21 @@ TEST(YakuList, AHandWithNoHanButItsDoraIsAChombo) {
     play::finishHand(game);
     EXPECT_EQ(game.root.tekiHP, game.root.tekimaxHP);
   }
+}
+
+// The rules never keep a reading whose flags have no han of their own, so this one is laid over the scoring.
+TEST(YakuList, DecidesTheChomboByTheHanAloneWhateverItLists) {
+  play::Ron ron = play::ronWithoutYaku;
+  ron.dora = "9m";
+  Win game(ron);
+  game.tickUntil([&] { return game.scene.currentFrame() > timelines::winScored; });
+  ASSERT_EQ(game.root.han_kettei_count, game.root.doracountfunc());
+  game.root.yakuflag_ketteiarray[Yaku::tanyao] = 1;
+  game.toOk();
+  EXPECT_TRUE(game.root.chomboflug);
+  EXPECT_TRUE(game.scene.yakuList.yakudis[0].isAt(Look::chombo));
+  EXPECT_TRUE(game.scene.yakuList.huhandis.isAt(2));
+  EXPECT_EQ(game.scene.points.getscore.shown(), 0);
 }
 
 // A single dora at the bare 20 fu of an open hand pays nothing, so no reading is kept at all. Without the

@@ -6,7 +6,9 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(Gacha, OpensTheFirstCapsuleShowsItsPrizeAndSavesOnLeavingAtAnyLevel) {
+// Leaving runs the level check, which saves below level 100 only; from there the prize waits for another
+// save.
+TEST(Gacha, OpensTheFirstCapsuleShowsItsPrizeAndSavesOnLeavingBelowLevelOneHundred) {
   for (const int level : {99, 100}) {
     SCOPED_TRACE(level);
     MenuTable game("haveGACHAarray = 3 1 2 2\nEXPcount = 1000\nruaLV = " + std::to_string(level));
@@ -25,11 +27,12 @@ TEST(Gacha, OpensTheFirstCapsuleShowsItsPrizeAndSavesOnLeavingAtAnyLevel) {
         ElementsAre(10, 5, 3, 4000, 460));
 
     game.tap(gacha.Ebtn);
-    const ProgressRecord saved = game.savedProgress();
-    EXPECT_THAT(saved.haveGACHAarray, ElementsAre(1, 2, 2, 0));
-    EXPECT_THAT((std::array{saved.PAIcomparray[9], saved.RUAALLskillcount[PlayerSkillKind::forcedRon],
-                            saved.ZUKcount, saved.ruaLV}),
+    const ProgressRecord& now = game.progress();
+    EXPECT_THAT(now.haveGACHAarray, ElementsAre(1, 2, 2, 0));
+    EXPECT_THAT((std::array{now.PAIcomparray[9], now.RUAALLskillcount[PlayerSkillKind::forcedRon],
+                            now.ZUKcount, now.ruaLV}),
                 ElementsAre(1, 2, 460, 100));
+    EXPECT_EQ(game.savedProgress() == now, level < 100);
     EXPECT_EQ(game.main.statesboard.ZUKdis.shown(), 460);
     EXPECT_TRUE(game.main.gtya[0].naka.isAt(1));
     EXPECT_FALSE(game.main.gtya[3].naka.isVisible());

@@ -7,30 +7,35 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST(SkillSetup, MarksOneCandidateASlotAndSavesOnTheWayBack) {
-  MenuTable game("ruaLV = 104\nRUAALLskillcount = 0 8 2147483647");
-  follow(game, game.main.Cbtn);
-  SkillSetupPage& page = game.menu.skillSetupPage;
-  for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(page.sb[slot].skilllamp.currentFrame(), 5 - slot);
-  auto& cheapest = page.sb[3].ruakill;
-  EXPECT_THAT((std::array{cheapest[0].skillcount.currentFrame(), cheapest[1].skillcount.currentFrame(),
-                          cheapest[2].skillcount.currentFrame()}),
-              ElementsAre(1, 10, 9));
-  for (auto& slot : page.sb) {
-    for (auto& card : slot.ruakill) {
-      EXPECT_TRUE(card.effect.isVisible());
-      EXPECT_EQ(card.effect.currentFrame(), card.skillname.currentFrame());
+// The way back runs the level check, which saves below level 100 only.
+TEST(SkillSetup, MarksOneCandidateASlotAndSavesOnTheWayBackBelowLevelOneHundred) {
+  for (const int level : {99, 104}) {
+    SCOPED_TRACE(level);
+    MenuTable game("ruaLV = " + std::to_string(level) + "\nRUAALLskillcount = 0 8 2147483647");
+    follow(game, game.main.Cbtn);
+    SkillSetupPage& page = game.menu.skillSetupPage;
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(page.sb[slot].skilllamp.currentFrame(), 5 - slot);
+    auto& cheapest = page.sb[3].ruakill;
+    EXPECT_THAT((std::array{cheapest[0].skillcount.currentFrame(), cheapest[1].skillcount.currentFrame(),
+                            cheapest[2].skillcount.currentFrame()}),
+                ElementsAre(1, 10, 9));
+    for (auto& slot : page.sb) {
+      for (auto& card : slot.ruakill) {
+        EXPECT_TRUE(card.effect.isVisible());
+        EXPECT_EQ(card.effect.currentFrame(), card.skillname.currentFrame());
+      }
     }
-  }
 
-  auto& third = page.sb[2].ruakill;
-  EXPECT_TRUE(third[3].ssw.isAt(2));
-  game.tap(third[2]);
-  EXPECT_TRUE(third[2].ssw.isAt(2));
-  EXPECT_TRUE(third[3].ssw.isAt(3));
-  game.tap(page.sb[0].ruakill[0]);
-  follow(game, page.Mbackbtn);
-  EXPECT_THAT(game.savedProgress().RUAALLskillselected, ElementsAre(3, 0, 1, 0));
+    auto& third = page.sb[2].ruakill;
+    EXPECT_TRUE(third[3].ssw.isAt(2));
+    game.tap(third[2]);
+    EXPECT_TRUE(third[2].ssw.isAt(2));
+    EXPECT_TRUE(third[3].ssw.isAt(3));
+    game.tap(page.sb[0].ruakill[0]);
+    follow(game, page.Mbackbtn);
+    EXPECT_THAT(game.root.RUAALLskillselected, ElementsAre(3, 0, 1, 0));
+    EXPECT_EQ(game.savedProgress().RUAALLskillselected == game.root.RUAALLskillselected, level < 100);
+  }
 }
 
 TEST(Shop, SellsOnlyToAPurseAboveThePriceAndSavesAtOnce) {

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "content/timelines/battle_layout.hpp"
 #include "content/timelines/story/tutorial_page.hpp"
+#include "tests/support/enumerators.hpp"
 #include "tools/play/battle_steps.hpp"
 #include "tools/play/tutorial_steps.hpp"
 
@@ -10,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 using timelines::Gesture;
 using Step = TutorialStep;
 
@@ -19,6 +24,12 @@ BattleTable tutorial(int level = 0) {
 
 void readUpTo(Table& game, Frame page) {
   followTutorialUntil(game, [&] { return game.root.tutorialdis.isAt(page); });
+}
+
+bool drawsNothing(const Clip& overlay) {
+  DrawList quads;
+  drawTree(overlay, quads);
+  return quads.empty();
 }
 
 /// Finishes the tutorial, and returns the pages in the order that they came up.
@@ -33,12 +44,13 @@ std::vector<int> pagesRead(Table& game) {
   return pages;
 }
 
-TEST(Tutorial, TakesANewPlayerWhoOnlyCopiesTheHandToLevelOne) {
+// Who reads nothing presses the draw button in place of the pon, and is shown the pon.
+TEST(Tutorial, TakesANewPlayerWhoReadsNothingToLevelOne) {
   Table game;
   toMainPage(game);
   startFreeBattle(game, OpponentId::bokujin);
-  EXPECT_THAT(pagesRead(game), ElementsAreArray({2,  3,  4,  5,  6,  8,  9,  10, 11, 14, 15, 16, 17, 20,
-                                                 21, 23, 25, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37}));
+  EXPECT_THAT(pagesRead(game), ElementsAreArray({2,  3,  4,  5,  6,  8,  9,  10, 11, 14, 15, 16, 17, 19,
+                                                 20, 21, 23, 25, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37}));
   EXPECT_THAT(std::vector(game.root.tekisutepaipai.begin(), game.root.tekisutepaipai.begin() + 5),
               ElementsAre(tile::south, 13, 12, 11, tile::called));
   EXPECT_TRUE(game.root.agattaflug);
@@ -120,7 +132,7 @@ TEST(Tutorial, AllowsTheSpecialMoveOnlyInItsLessonAndOnlyOnTheOddTile) {
   game.tap(game.view.tumobtn);
   EXPECT_TRUE(game.root.tutorialdis.isAt("s10"));
   readUpTo(game, "s12");
-  game.tap(game.view.tumobtn);
+  EXPECT_FALSE(game.view.tumobtn.isOn());
   game.tap(game.board.ppush[2]);
   EXPECT_TRUE(game.root.tutorialdis.isAt("s13"));
   EXPECT_FALSE(game.root.swait);
@@ -129,16 +141,44 @@ TEST(Tutorial, AllowsTheSpecialMoveOnlyInItsLessonAndOnlyOnTheOddTile) {
   EXPECT_THAT(quotas(game), ElementsAre(1, 3));
 }
 
-TEST(Tutorial, PointsAtTheCancelControlWhenADroppedChainShutsThePickOut) {
-  auto game = tutorial();
-  const TutorialGuide& guide = game.screens.tutorialdis.guide;
-  followTutorialUntil(game, [&] { return guide.gesture() == Gesture::pickPair; });
-  for (const auto& [cell, gesture] :
-       {std::pair{2, Gesture::pickPair}, {3, Gesture::pickPair}, {4, Gesture::freeStart}}) {
-    game.tap(game.board.ps.pais.push[cell]);
+// As a player meets them, from the first page to the last: each page's hand taps its NEXT or shows what the
+// page waits for, when it can be done, and the overlay hidden shows nothing.
+TEST(TutorialPages, PointOnlyAtWhatTheyWaitForAndNeverWhileTheOverlayIsHidden) {
+  auto game = tutorial(specialMoveLevel);
+  const TutorialHintDisplay& overlay = game.screens.tutorialdis;
+  BattleControlPanel& view = game.view;
+  const std::map<Gesture, Clip*> controls{{Gesture::pon, &view.ponbtn},
+                                          {Gesture::openMoves, &view.OUGIbtn},
+                                          {Gesture::takeMove, &view.OUGIswindow.ruakill[0]},
+                                          {Gesture::discard, &game.board.ppush[3]}};
+  const std::map<int, std::string> names = enumerators<Gesture>();
+  std::set<std::string> shown;
+  std::set<int> drawnWhileHidden;
+  std::set<int> pointedPastNext;
+  std::set<int> pointedInVain;
+  int hiddenTicks = 0;
+  for (int ticks = 0; !overlay.isAt(37); ++ticks) {
+    ASSERT_LT(ticks, 20000);
     game.tick();
-    EXPECT_EQ(guide.gesture(), gesture) << cell;
+    const Gesture gesture = overlay.guide.isVisible() ? overlay.guide.gesture() : Gesture::none;
+    if (overlay.isAt(1)) {
+      ++hiddenTicks;
+      if (!drawsNothing(overlay)) drawnWhileHidden.insert(numberOf(game.root.tutorialstorynum));
+    } else if (gesture != Gesture::none) {
+      shown.insert(names.at(static_cast<int>(gesture)));
+      if (nextButton(game) != nullptr) pointedPastNext.insert(overlay.currentFrame());
+      const auto control = controls.find(gesture);
+      if (control == controls.end() || !game.canTouch(*control->second)) {
+        pointedInVain.insert(overlay.currentFrame());
+      }
+    }
+    copyTheHand(game);
   }
+  EXPECT_GT(hiddenTicks, 0);
+  EXPECT_THAT(drawnWhileHidden, IsEmpty()) << "at these steps";
+  EXPECT_THAT(pointedPastNext, IsEmpty()) << "on these pages";
+  EXPECT_THAT(pointedInVain, IsEmpty()) << "on these pages";
+  EXPECT_THAT(shown, ElementsAre("discard", "openMoves", "pon", "takeMove"));
 }
 
 TEST(Tutorial, KeepsAPageUpWhenThePlayerGoesOnWithoutItSoThatItsLastNextStillLeaves) {
@@ -159,6 +199,16 @@ TEST(Tutorial, KeepsAPageUpWhenThePlayerGoesOnWithoutItSoThatItsLastNextStillLea
   EXPECT_EQ(game.savedProgress().ruaLV, 1);
 }
 
+TEST(Tutorial, KeepsAPageUpThroughAPickMadeBeforeItIsRead) {
+  auto game = tutorial();
+  const TutorialHintDisplay& pages = game.screens.tutorialdis;
+  readUpTo(game, "s2");
+  drag(game, {11, 12});
+  ASSERT_EQ(game.root.tlimitcount, 2);
+  EXPECT_GT(game.tickUntil([&] { return !pages.isAt("s2"); }), 60);
+  EXPECT_TRUE(pages.isAt("s3"));
+}
+
 TEST(Tutorial, LeavesNothingBehindWhenItIsLeftAtAPage) {
   for (const char* page : {"s1", "s2", "s3", "s7", "s8", "s10"}) {
     SCOPED_TRACE(page);
@@ -167,7 +217,7 @@ TEST(Tutorial, LeavesNothingBehindWhenItIsLeftAtAPage) {
     game.tap(game.view.backbtn);
     game.tick(200);
     EXPECT_TRUE(game.root.tutorialdis.isAt(1));
-    EXPECT_EQ(game.screens.tutorialdis.guide.gesture(), Gesture::none);
+    EXPECT_TRUE(drawsNothing(game.screens.tutorialdis));
 
     startFreeBattle(game, OpponentId::yumcha);
     toDraw(game);
@@ -175,7 +225,7 @@ TEST(Tutorial, LeavesNothingBehindWhenItIsLeftAtAPage) {
     game.tap(game.view.ponbtn);
     draw(game);
     EXPECT_TRUE(game.root.tutorialdis.isAt(1));
-    EXPECT_EQ(game.screens.tutorialdis.guide.gesture(), Gesture::none);
+    EXPECT_TRUE(drawsNothing(game.screens.tutorialdis));
   }
 }
 

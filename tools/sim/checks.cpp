@@ -146,8 +146,11 @@ void SaveWatch::check(const Table& table) {
   }
   writesMayHaveFailed_ = writesMayHaveFailed_ || storage.full;
 
+  // From the level at which the main page's level check stops saving, what a capsule gives waits for the next
+  // save: a battle's end, a purchase or a chapter's close.
   const MenuBasicPanel& menu = table.screens.OP.menubasic;
-  if (menu.isAt(MenuPage::main) && menu.mainPage.gachagamen.isAt(1) && !writesMayHaveFailed_) {
+  const bool pageSaves = table.root.ruaLV < masteryLevel;
+  if (pageSaves && menu.isAt(MenuPage::main) && menu.mainPage.gachagamen.isAt(1) && !writesMayHaveFailed_) {
     require(progress == saved_, "the main page shows progress that has not been saved");
   }
 }

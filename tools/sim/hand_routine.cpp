@@ -46,7 +46,7 @@ class Turn {
     } else if (root_.swait && root_.tlimitcount < GameRoot::fullHand) {
       pick();
     } else if (root_.inTutorial()) {
-      if (view_.tumobtn.isOn()) phone_.tap(controlOfLesson());
+      if (Clip* control = controlOfLesson()) phone_.tap(*control);
     } else if (view_.tumobtn.isOn() && phone_.table().canTouch(view_.tumobtn)) {
       phone_.tap(controlOfTurn());
     }
@@ -55,11 +55,13 @@ class Turn {
  private:
   Plan plan(const Position& position) const { return planHand(position, style_.breadth); }
 
-  Clip& controlOfLesson() {
-    if (root_.atTutorialStep(TutorialStep::callPon)) return view_.ponbtn;
-    if (root_.atTutorialStep(TutorialStep::specialMove)) return view_.OUGIbtn;
-    const bool armed = root_.RUAskillset[PlayerSkillKind::discardMove] > 0;
-    return armed ? board_.ppush[slotOfTutorialDiscard] : view_.tumobtn;
+  /// The lesson's discard is made with the turn closed.
+  Clip* controlOfLesson() {
+    if (root_.RUAskillset[PlayerSkillKind::discardMove] > 0) return &board_.ppush[slotOfTutorialDiscard];
+    if (!view_.tumobtn.isOn()) return nullptr;
+    if (root_.atTutorialStep(TutorialStep::callPon)) return &view_.ponbtn;
+    if (root_.atTutorialStep(TutorialStep::specialMove)) return &view_.OUGIbtn;
+    return &view_.tumobtn;
   }
 
   Clip& controlOfTurn() {

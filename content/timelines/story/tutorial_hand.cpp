@@ -13,30 +13,15 @@ struct Stroke {
   Gesture gesture;
   std::vector<Point> path;
   float degrees;
-  int firstCell = 0;
 };
-
-Stroke pick(Gesture gesture, std::initializer_list<int> cells) {
-  std::vector<Point> path;
-  for (const int cell : cells) path.push_back(layout::stageCell(cell) + Point{0, 12});
-  return {gesture, path, -20, *cells.begin()};
-}
 
 /// The finger lands off centre, and comes from the side that has room, so that captions stay in sight.
 const std::vector<Stroke>& strokes() {
   static const std::vector<Stroke> all{
-      {Gesture::draw, {layout::drawButton + Point{-8, -20}}, 185},
       {Gesture::pon, {layout::ponButton + Point{10, -18}}, 190},
-      {Gesture::freeStart, {layout::cancelControl + Point{0, -20}}, 170},
       {Gesture::openMoves, {layout::specialMoveButton + Point{10, -20}}, 180},
       {Gesture::takeMove, {layout::specialMoveSlot(0) + Point{200, 4}}, -50},
       {Gesture::discard, {layout::handSlot(3) + Point{0, -18}}, 180},
-      pick(Gesture::firstPick, {11, 12}),
-      pick(Gesture::pickPair, {2, 7}),
-      pick(Gesture::pickSingle, {8}),
-      pick(Gesture::pickBlock, {8, 9, 14, 13}),
-      pick(Gesture::pickReplacement, {14}),
-      pick(Gesture::lastPick, {7, 8, 9}),
   };
   return all;
 }
@@ -68,10 +53,6 @@ const std::vector<Point>& pathOf(Gesture gesture) {
   return strokeOf(gesture).path;
 }
 
-int firstCellOf(Gesture pick) {
-  return strokeOf(pick).firstCell;
-}
-
 Timeline demonstration(const std::vector<Point>& path, float degrees) {
   const int links = static_cast<int>(path.size()) - 1;
   const int setOff = touchDown + 8;
@@ -101,7 +82,7 @@ Timeline demonstration(const std::vector<Point>& path, float degrees) {
 }
 
 Timeline guideHand() {
-  Timeline t = Timeline::still(static_cast<int>(Gesture::lastPick));
+  Timeline t = Timeline::still(static_cast<int>(Gesture::discard));
   for (const Stroke& stroke : strokes()) {
     t.clip(demonstration(stroke.path, stroke.degrees))
         .onFrame(static_cast<int>(stroke.gesture))

@@ -86,7 +86,7 @@ TutorialPage aboutTheWait(TutorialPage page, std::vector<Figure> (*diagram)(int 
 }
 
 // A page on which the player must act shows no likeness of the control, which might be tapped in its stead.
-// The stage is lit only on a lesson's last page, since a pick puts the unread pages away.
+// The stage is lit only on a lesson's last page, where the pick is asked for.
 // clang-format off
 Pages firstTurn() {
   return {
@@ -102,12 +102,12 @@ Pages firstTurn() {
       {5, wide, "quota", say::quotas, {layout::quotaBoard, layout::handTray},
        {backs(2).captioned("２"), backs(3).captioned("３"), backs(1).captioned("１"), backs(4).captioned("４"),
         backs(3).captioned("３"), arrow(), number(13)}},
-      {6, wide, "draw", say::firstDraw, {drawButton}, {number(2), arrow(), whites(2)}, Asks::playing},
+      {6, wide, "draw", say::firstDraw, {drawButton}, {number(2), arrow(), whites(2)}},
 
       {8, besideStage, "chain", say::chain, {}, {chain({white, white}).good(), diagonal(white).bad()}},
       {9, besideStage, "holdOn", say::holdOn, {layout::quotaWindow}, {number(2), arrow(), chain({white, white})}},
       {10, besideStage, "free", say::freeStart, {cancelControl}, {picture("battle/stage/cancelLit", 84).tapped()}},
-      {11, besideStage, "chain", say::firstPick, {stage}, {whites(2).good()}, Asks::playing},
+      {11, besideStage, "chain", say::firstPick, {stage}, {whites(2).good()}},
   };
 }
 
@@ -120,16 +120,16 @@ Pages calls() {
        {control(ButtonCaption::chi, ButtonColour::jade), tiles({3, 4, 5}),
         control(ButtonCaption::openKan, ButtonColour::kan), tiles({27, 27, 27, 27})}},
       {17, wide, "pon", say::callPon, {ponButton, newestDiscard},
-       {whites(2), plus(), awaited(white)}, Asks::playing},
+       {whites(2), plus(), awaited(white)}},
       {19, wide, "pon", say::ponFirst, {ponButton},
-       {control(ButtonCaption::draw).bad(), arrow(), whites(3).good()}, Asks::playing},
+       {control(ButtonCaption::draw).bad(), arrow(), whites(3).good()}, Gesture::pon},
       {20, wide, "shorterQuota", say::shorterQuota, {meld, layout::quotaBoard},
        {backs(3).captioned("３"), arrow(), backs(2).captioned("２")}},
       {21, wide, "drawTwice", say::drawOn, {drawButton},
-       {whites(3), arrow(), control(ButtonCaption::riichi).bad()}, Asks::playing},
+       {whites(3), arrow(), control(ButtonCaption::riichi).bad()}},
 
-      {23, besideStage, "chain", say::pickPair, {stage}, {tiles({1, 1}).good()}, Asks::playing},
-      {25, besideStage, "tap", say::pickSingle, {stage}, {tiles({1, 1}), plus(), awaited(1)}, Asks::playing},
+      {23, besideStage, "chain", say::pickPair, {stage}, {tiles({1, 1}).good()}},
+      {25, besideStage, "tap", say::pickSingle, {stage}, {tiles({1, 1}), plus(), awaited(1)}},
   };
 }
 
@@ -171,8 +171,8 @@ Pages specialMoves() {
       {45, wide, "special", say::uses, {},
        {picture("common/capsules/1", 80), arrow(), specialMove(0), specialMove(2), specialMove(9)}},
       {giftPage, wide, "gauge", say::gift, {ownGauge}, {picture(dummy, 84), arrow(), gauge(0, 1), lamps(4)}},
-      {47, wide, "special", say::openMoves, {moveButton}, {lamps(4), arrow(), discardMove}, Asks::playing},
-      {48, underMove, "special", say::takeMove, {moveSlot}, {discardMove, arrow(), tiles({21}).bad()}, Asks::playing},
+      {47, wide, "special", say::openMoves, {moveButton}, {lamps(4), arrow(), discardMove}, Gesture::openMoves},
+      {48, underMove, "special", say::takeMove, {moveSlot}, {discardMove, arrow(), tiles({21}).bad()}, Gesture::takeMove},
 
       {49, aboveHand, "discardMove", say::armed, {layout::handTray},
        {discardMove, backs(1).bad(), arrow(), backs(1).good()}},
@@ -181,9 +181,9 @@ Pages specialMoves() {
       {51, aboveHand, "discardMove", say::betterTile, {handTiles(3, 4)},
        {tiles({23, 24, 25, 26}), arrow(), awaited(23).captioned("当たり"), awaited(26).captioned("当たり")}},
       {52, aboveHand, "discardMove", say::discardIt, {handTiles(3, 1)},
-       {tiles({21}).bad(), arrow(), tiles({23}).good()}, Asks::playing},
+       {tiles({21}).bad(), arrow(), tiles({23}).good()}, Gesture::discard},
       {53, overStage, "discardMove", say::wrongTile, {handTiles(3, 1)},
-       {tiles({1, 1, 1}), awaited(21), tiles({24, 25, 26})}, Asks::playing},
+       {tiles({1, 1, 1}), awaited(21), tiles({24, 25, 26})}, Gesture::discard},
   };
 }
 // clang-format on
@@ -199,6 +199,13 @@ const Pages& tutorialPages() {
     return pages;
   }();
   return all;
+}
+
+Gesture askedOn(int frame) {
+  const Pages& pages = tutorialPages();
+  const auto page =
+      std::find_if(pages.begin(), pages.end(), [&](const auto& page) { return page.frame == frame; });
+  return page == pages.end() ? Gesture::none : page->asks;
 }
 
 }  // namespace rumika::timelines

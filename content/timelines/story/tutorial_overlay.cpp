@@ -75,13 +75,13 @@ void addButtons(Timeline& t, const Layer& lesson, const std::string& prefix, con
   }
 }
 
-/// There is always one thing to touch: on a page to be read it is NEXT, and the hand leaves time to read.
+/// Each page points at one thing to touch: its NEXT, once it has left time to read, or else what it waits
+/// for. The overlay hidden shows no hand.
 void addHands(Timeline& t) {
-  Layer& guide = t.clip("guide", guideHand());
+  t.clip("guide", guideHand()).during(2, t.length());
   const Timeline tap = demonstration({{}}, 14);
   for (const TutorialPage& page : tutorialPages()) {
-    if (page.asks == Asks::playing) continue;
-    guide.hiddenDuring(page.frame, page.frame);
+    if (page.asks != Gesture::none) continue;
     t.clip(tap)
         .onFrame(page.frame)
         .at(page.card.nextButton() + Point{40, 3})

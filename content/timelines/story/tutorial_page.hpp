@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/timelines/story/tutorial_figures.hpp"
+#include "content/timelines/story/tutorial_hand.hpp"
 
 namespace rumika::timelines {
 
@@ -21,9 +22,6 @@ struct TutorialCard {
   constexpr Point backButton() const { return {area.x + 79, area.bottom() - 44}; }
 };
 
-/// What a page wants of the player, and so where the hand points.
-enum class Asks { reading, playing };
-
 struct TutorialPage {
   int frame;
   TutorialCard card;
@@ -33,7 +31,9 @@ struct TutorialPage {
   /// The parts of the screen that stay lit.
   std::vector<Rect> spots;
   std::vector<figures::Figure> diagram;
-  Asks asks = Asks::reading;
+  /// What a page that has no NEXT waits for in the battle, where its hand points. Any other page's hand taps
+  /// its NEXT, or its OK, even where the battle may go on beneath it.
+  Gesture asks = Gesture::none;
   /// Stands in for `diagram` once the special-move lesson has changed the hand. Most pages need none.
   std::vector<figures::Figure> diagramAfterMove;
 };
@@ -43,6 +43,8 @@ inline constexpr std::array tutorialWaits{21, 23};
 
 /// Every page, in the order of their frames.
 const std::vector<TutorialPage>& tutorialPages();
+/// What the page on this frame of the overlay waits for, if anything.
+Gesture askedOn(int frame);
 
 /// The shade with the page's spots cut out of it, and the rims round them.
 Timeline spotlight(const TutorialPage& page);

@@ -32,23 +32,21 @@ GALLERY_SCENE(tutorialPages) {
   });
 }
 
-/// What the hand shows between the pages, to a player who closes each lesson.
-GALLERY_SCENE(tutorialHand) {
+/// What a player who closes each lesson's pages meets at each step: no hand, only the stage and what is lit.
+GALLERY_SCENE(tutorialAlone) {
   auto game = waitingToDraw({.opponent = OpponentId::bokujin, .level = 0});
-  const TutorialGuide& guide = game.screens.tutorialdis.guide;
-  std::set<timelines::Gesture> seen{timelines::Gesture::none};
+  const Clip& overlay = game.root.tutorialdis;
+  std::set<TutorialStep> seen;
   followTutorialUntil(game, [&] {
-    while (const Button* next = nextButton(game)) game.tap(*next);
-    if (seen.insert(guide.gesture()).second) {
+    const bool stageAtRest = !game.board.ps.isPlaying() && !game.board.changeactdis.isPlaying();
+    const bool awaited = game.root.swait ? stageAtRest : game.view.tumobtn.isOn();
+    if (overlay.isAt(1) && awaited && seen.insert(game.root.tutorialstorynum).second) {
       game.tick(64);
       gallery.addCell(game);
     }
-    return guide.gesture() == timelines::Gesture::lastPick;
+    return game.root.atTutorialStep(TutorialStep::lastPick) && game.root.swait && stageAtRest;
   });
-  game.tap(game.board.ps.pais.push[20]);
-  game.tick(40);
-  gallery.addCell(game);
-  gallery.writeSheet("tutorial-hand");
+  gallery.writeSheet("tutorial-alone");
 }
 
 /// The pages that stay up for a player who goes on before reading them: one picked before the stage came to
