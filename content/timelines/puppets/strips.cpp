@@ -79,13 +79,14 @@ struct LimbLook {
   Label label;
   int first;
 
-  /// Carries `quantity(label)` to this look's from each of the others', in so many ticks.
+  /// Carries `quantity(label)` to this look's from each of the others', in so many ticks. From "none", where
+  /// the limb was not shown, it appears in this look at once.
   template <typename Quantity>
   Keyframes keys(int ticks, Ease ease, Quantity quantity) const {
     Keyframes keys;
     int start = first;
     for (const Label from : labels) {
-      keys.emplace_back(start, quantity(from), Ease::jump);
+      keys.emplace_back(start, quantity(from == "none" ? label : from), Ease::jump);
       keys.emplace_back(start + ticks, quantity(label), ease);
       start += limbSwingFrames;
     }

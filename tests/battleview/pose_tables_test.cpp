@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "tools/play/battle_steps.hpp"
+
+namespace rumika {
+namespace {
+
+using namespace play;
+
+/// One row of a fighter's pose table: what a pose sets as it arrives, or, with a frame, what its body sets on
+/// that frame. Each entry is a part and its label, as "part label", and a part left out must stay as it was.
+struct Row {
+  std::string_view pose;
+  int frame;
+  std::string_view sets;
+};
+
+/// A part of a fighter, and the figure's strips whose looks together show it.
+struct Part {
+  std::string_view name;
+  std::vector<std::string_view> strips;
+};
+
+struct Fighter {
+  std::optional<OpponentId> opponent;
+  std::vector<Part> parts;
+  std::vector<Row> rows;
+};
+
+std::map<std::string, std::string> parse(std::string_view sets) {
+  std::map<std::string, std::string> labels;
+  std::istringstream entries{std::string(sets)};
+  for (std::string entry; std::getline(entries, entry, ',');) {
+    std::istringstream words(entry);
+    std::string part;
+    std::string label;
+    words >> part >> label;
+    labels[part] = label;
+  }
+  return labels;
+}
+
+const Clip& stripOf(const PuppetBody& body, std::string_view name) {
+  const std::pair<std::string_view, const Clip&> strips[] = {{"mayu", body.mayu},
+                                                             {"eye", body.eye},
+                                                             {"kuchi", body.kuchi},
+                                                             {"yum", body.yum},
+                                                             {"atama", body.atama},
+                                                             {"sippo", body.sippo},
+                                                             {"frontparts", body.frontparts},
+                                                             {"Larm", body.Larm},
+                                                             {"Rarm", body.Rarm},
+                                                             {"Lfoot", body.Lfoot},
+                                                             {"Rfoot", body.Rfoot},
+                                                             {"drawing", body.drawing}};
+  for (const auto& [candidate, strip] : strips) {
+    if (candidate == name) return strip;
+  }
+  ADD_FAILURE() << "no strip " << name;
+  return body;
+}
+
+/// The looks of a part's strips, as one word.
+std::string lookOf(const PuppetBody& body, const Part& part) {
+  std::string look;
+  for (const std::string_view name : part.strips) {
+    const Clip& strip = stripOf(body, name);
+    look += std::string(strip.timeline().labelAt(strip.currentFrame())) + '+';
+  }
+  return look;
+}
+
+/// Plays every row on the battle screen's model, in order, and holds each part's looks against the table:
+/// a part that a row leaves out keeps its look, one label always shows one look, two labels never share one,
+/// and "none" shows nothing.
+void expectTheTables(const Fighter& fighter) {
+  auto game = waitingToDraw({.opponent = fighter.opponent.value_or(OpponentId::yumcha), .level = 50});
+  SDEnsyutuPanel& panel = game.view.SDensyutu;
+  Clip& model = fighter.opponent ? static_cast<Clip&>(panel.SDteki()) : panel.SDrua;
+  const PuppetBody& body =
+      fighter.opponent ? static_cast<PuppetBody&>(panel.SDteki().body) : panel.SDrua.SDrua;
+
+  std::map<std::string, std::map<std::string, std::set<std::string>>> looksOf;
+  std::map<std::string, std::map<std::string, std::set<std::string>>> labelsOf;
+  for (const Row& row : fighter.rows) {
+    SCOPED_TRACE(std::string(row.pose) + (row.frame > 0 ? " on " + std::to_string(row.frame) : ""));
+    std::map<std::string, std::string> before;
+    for (const Part& part : fighter.parts) before[std::string(part.name)] = lookOf(body, part);
+    if (row.frame == 0) {
+      model.stopAt(row.pose);
+    } else {
+      game.tickUntil([&] { return body.currentFrame() == row.frame; }, 600);
+      ASSERT_EQ(body.currentFrame(), row.frame);
+    }
+    ASSERT_TRUE(model.isAt(row.pose));
+
+    const std::map<std::string, std::string> labels = parse(row.sets);
+    for (const Part& part : fighter.parts) {
+      const std::string name(part.name);
+      const std::string look = lookOf(body, part);
+      const auto label = labels.find(name);
+      if (label == labels.end()) {
+        EXPECT_EQ(look, before[name]) << name << " is not the pose's to change";
+        continue;
+      }
+      looksOf[name][label->second].insert(look);
+      labelsOf[name][look].insert(label->second);
+      if (label->second == "none") {
+        for (const std::string_view strip : part.strips) {
+          const Clip& clip = stripOf(body, strip);
+          EXPECT_EQ(clip.timeline().labelAt(clip.currentFrame()), "none") << name << " shows something";
+        }
+      }
+    }
+    for (const auto& [name, label] : labels) {
+      EXPECT_TRUE(std::any_of(fighter.parts.begin(), fighter.parts.end(),
+                              [&](const Part& part) { return part.name == name; }))
+          << "the table names no part " << name;
+    }
+  }
+  for (const auto& [part, looks] : looksOf) {
+    for (const auto& [label, shown] : looks) {
+      EXPECT_THAT(shown, testing::SizeIs(1)) << part << " " << label << " shows more than one look";
+    }
+  }
+  for (const auto& [part, labels] : labelsOf) {
+    for (const auto& [look, meant] : labels) {
+      EXPECT_THAT(meant, testing::SizeIs(1)) << part << " shows " << look << " for different labels";
+    }
+  }
+}
+
+TEST(PoseTables, TheHeroineShowsWhatHerTableGivesEachPart) {
+  Fighter heroine{
+      std::nullopt,
+      {{"brows", {"mayu"}},
+       {"eyes", {"eye"}},
+       {"mouth", {"kuchi"}},
+       {"ribbons", {"atama", "sippo"}},
+       {"overlay", {"frontparts"}},
+       {"leftArm", {"Larm"}},
+       {"rightArm", {"Rarm"}},
+       {"leftFoot", {"Lfoot"}},
+       {"rightFoot", {"Rfoot"}},
+       {"drawing", {"drawing"}},
+       {"unnamed", {"yum"}}},
+      {
+          {"normal", 0,
+           "brows s2, eyes toR, mouth close, ribbons s2, overlay none, leftArm pa, rightArm pa, leftFoot s2, "
+           "rightFoot s4"},
+          {"Fpose", 0,
+           "brows s1, eyes toR, mouth he, ribbons s2, overlay none, leftArm gu, rightArm pa, leftFoot s2, "
+           "rightFoot s2, drawing 2"},
+          {"Bstart", 0,
+           "brows s1, eyes toR, mouth he, ribbons s2, overlay none, leftArm gu, rightArm sashi, leftFoot s1, "
+           "rightFoot s1"},
+          {"kibari", 0,
+           "brows s1, eyes toR, mouth o, ribbons s2, overlay none, leftArm kibari, rightArm kibari, "
+           "leftFoot s3, rightFoot s5"},
+          {"tempai", 0,
+           "brows s1, eyes toR, mouth o, ribbons s2, overlay none, leftArm kibari, rightArm kibari, "
+           "leftFoot s3, rightFoot s5"},
+          {"kougeki1", 0, ""},
+          {"guard", 0,
+           "brows s1, eyes toR, mouth o, ribbons s2, overlay guard, leftArm kibari, rightArm kibari, "
+           "leftFoot s2, rightFoot s2, drawing 2"},
+          {"kurau", 0,
+           "brows naki, eyes close, mouth henahena, ribbons s2, overlay none, leftArm pa, rightArm pa, "
+           "leftFoot s3, rightFoot s2, drawing 2"},
+          {"chombo", 0, ""},
+          {"chombo", 492,
+           "brows naki, eyes close, mouth koro, ribbons s2, leftArm pa, rightArm pa, rightFoot s3"},
+          {"Vsign", 0,
+           "brows s1, eyes toR, mouth o, ribbons s2, overlay none, leftArm kibari, rightArm kibari, "
+           "leftFoot s3, rightFoot s5"},
+          {"Vsign", 261, "eyes close, mouth he"},
+          {"Vsign", 276, "mouth o"},
+          {"Vsign", 286,
+           "eyes toC, mouth warai, brows s2, leftArm Vsign, rightArm pa, leftFoot s3, rightFoot s3"},
+          {"make", 0,
+           "brows naki, eyes close, mouth koro, ribbons s2, overlay none, leftArm pa, rightArm pa, "
+           "leftFoot s1, rightFoot s1"},
+          {"make", 360, "overlay none, leftFoot s4, rightFoot s6"},
+          {"make", 368,
+           "overlay make, brows naki, eyes close, mouth henahena, ribbons s2, leftArm pa, rightArm pa, "
+           "leftFoot none, rightFoot none"},
+          {"jito1", 0,
+           "brows s1, eyes dayoon, mouth jito1, ribbons s2, overlay none, leftArm pa, rightArm pa, "
+           "leftFoot s2, rightFoot s3, drawing 2"},
+          {"jito2", 0,
+           "brows s2, eyes dayoon, mouth jito2, ribbons s2, overlay ase, leftArm pa, rightArm pa, "
+           "leftFoot s2, rightFoot s3, drawing 2"},
+          {"odoroki", 0,
+           "brows s2, eyes toR, mouth wao, ribbons s2, overlay none, leftArm pa, rightArm pa, leftFoot s2, "
+           "rightFoot s4"},
+          {"asesashi", 0,
+           "brows s1, eyes close, mouth jito2, ribbons s2, overlay ase, leftArm pa, rightArm sashi, "
+           "leftFoot s2, rightFoot s3, drawing 2"},
+          {"ikari", 0,
+           "brows s1, eyes dayoon, mouth jito1, ribbons s2, overlay ikari, leftArm pa, rightArm pa, "
+           "leftFoot s2, rightFoot s3, drawing 2"},
+          {"ikari2", 0,
+           "brows s1, eyes dayoon, mouth jito1, ribbons s2, overlay ikari, leftArm gu, rightArm sashi, "
+           "leftFoot s2, rightFoot s3, drawing 2"},
+          // The seven rows of the table that carry these labels, in the order that the designer chose.
+          {"kaiwa1", 0,
+           "brows s1, eyes toR, mouth paku1, ribbons s2, overlay none, leftArm gu, rightArm pa, leftFoot s2, "
+           "rightFoot s3, drawing 2"},
+          {"kaiwa2", 0,
+           "brows s1, eyes toR, mouth close, ribbons s2, overlay none, leftArm gu, rightArm pa, leftFoot s2, "
+           "rightFoot s3, drawing 2"},
+          {"kaiwa4", 0,
+           "brows s1, eyes close, mouth jito2, ribbons s2, overlay none, leftArm pa, rightArm sashi, "
+           "leftFoot s2, rightFoot s3, drawing 2"},
+          {"kaiwa3", 0,
+           "brows s1, eyes toR, mouth close, ribbons s2, overlay none, leftArm pa, rightArm pa, leftFoot s2, "
+           "rightFoot s3, drawing 2"},
+          {"jito3", 0,
+           "brows s1, eyes dayoon, mouth he, ribbons s2, overlay none, leftArm pa, rightArm pa, leftFoot s2, "
+           "rightFoot s3, drawing 2"},
+          {"jito4", 0,
+           "brows s2, eyes dayoon, mouth henahena, ribbons s2, overlay ase, leftArm pa, rightArm pa, "
+           "leftFoot s2, rightFoot s3, drawing 2"},
+          {"kaiwa5", 0,
+           "brows s1, eyes close, mouth jito2, ribbons s2, overlay ase, leftArm pa, rightArm sashi, "
+           "leftFoot s2, rightFoot s3, drawing 2"},
+          // Last, for its effect plays on and ends the hand whatever pose follows.
+          {"koutyaku", 0, ""},
+      }};
+  expectTheTables(heroine);
+}
+
+}  // namespace
+}  // namespace rumika
