@@ -16,7 +16,7 @@ using namespace play;
 struct Row {
   std::string_view pose;
   int frame;
-  std::string_view sets;
+  std::string sets;
 };
 
 /// A part of a fighter, and the figure's strips whose looks together show it.
@@ -232,6 +232,230 @@ TEST(PoseTables, TheHeroineShowsWhatHerTableGivesEachPart) {
           {"koutyaku", 0, ""},
       }};
   expectTheTables(heroine);
+}
+
+const std::vector<Part> templateParts{
+    {"overlay", {"frontparts"}}, {"head", {"atama", "sippo"}}, {"yum", {"yum"}},        {"mouth", {"kuchi"}},
+    {"eyes", {"eye"}},           {"brows", {"mayu"}},          {"rightArm", {"Rarm"}},  {"leftArm", {"Larm"}},
+    {"rightFoot", {"Rfoot"}},    {"leftFoot", {"Lfoot"}},      {"unnamed", {"drawing"}}};
+
+/// The template's attack, on the frames of its body, after the pose.
+std::vector<Row> templateAttack() {
+  return {{"kougeki", 0,
+           "head s2, overlay none, yum s1, mouth s1, eyes s1, rightArm s2, leftArm s2, rightFoot s3, "
+           "leftFoot s2"},
+          {"kougeki", 172, "rightArm s3, leftArm s4"},
+          {"kougeki", 180, "yum s2, leftArm s3, rightArm kibari"},
+          {"kougeki", 182, "leftFoot s4"},
+          {"kougeki", 184, "leftArm s3"},
+          {"kougeki", 186, "yum s1"}};
+}
+
+TEST(PoseTables, TheTeaMistressShowsWhatTheTemplateGivesEachPart) {
+  const std::string normal =
+      "head s2, overlay none, yum s1, mouth s1, eyes s1, rightArm s2, leftArm s2, rightFoot s3, leftFoot s2";
+  Fighter yumcha{
+      OpponentId::yumcha,
+      templateParts,
+      {
+          {"normal", 0, normal},
+          {"Fpose", 0, normal},
+          {"Bstart", 0,
+           "overlay s1, head s3, yum s1, mouth s1, eyes s1, rightArm none, leftArm none, rightFoot s2, "
+           "leftFoot s3"},
+          {"kibari", 0,
+           "overlay none, head kibari, yum s2, mouth s2, eyes s2, rightArm kibari, leftArm kibari, rightFoot "
+           "s4, "
+           "leftFoot s5"},
+          {"noten", 0,
+           "overlay none, head kibari, yum s2, mouth s2, eyes s2, rightArm kibari, leftArm kibari, rightFoot "
+           "s3, "
+           "leftFoot s2"},
+          {"kurau", 0,
+           "overlay none, head yarare, yum s3, mouth s1, eyes s1, rightArm s2, leftArm s2, rightFoot s3, "
+           "leftFoot s6"},
+          {"fadeout", 0,
+           "head s2, yum s2, mouth s3, eyes s3, brows s2, overlay none, rightArm s4, leftArm s7, rightFoot "
+           "s3, "
+           "leftFoot s2"},
+          {"none", 0, ""},
+          // The five idle rows, in the order that the designer gave them labels.
+          {"normal2", 0,
+           "head s2, yum s1, mouth s1, eyes s1, brows s1, overlay none, rightArm s4, leftArm s5, rightFoot "
+           "s6, "
+           "leftFoot s8"},
+          {"normal3", 0,
+           "head s2, yum s1, mouth s3, eyes s1, brows s1, overlay none, rightArm s4, leftArm s5, rightFoot "
+           "s6, "
+           "leftFoot s8"},
+          {"ira", 0,
+           "head s2, yum s1, mouth s3, eyes s2, brows s1, overlay s2, rightArm s5, leftArm s6, rightFoot s5, "
+           "leftFoot s7"},
+          {"ira2", 0,
+           "head s2, yum s1, mouth s3, eyes s1, brows s2, overlay none, rightArm s4, leftArm s5, rightFoot "
+           "s6, "
+           "leftFoot s8"},
+          {"mojimoji", 0,
+           "head s2, yum s2, mouth s3, eyes s3, brows s2, overlay none, rightArm s4, leftArm s5, rightFoot "
+           "s6, "
+           "leftFoot s8"},
+      }};
+  const std::vector<Row> attack = templateAttack();
+  yumcha.rows.insert(yumcha.rows.begin() + 5, attack.begin(), attack.end());
+  expectTheTables(yumcha);
+}
+
+TEST(PoseTables, TheCookShowsWhatTheTemplateGivesEachPartWithHisOwnDifferences) {
+  const std::string idle =
+      "overlay s3, head s3, mouth s3, eyes s1, rightArm s4, leftArm none, rightFoot s6, leftFoot s7";
+  Fighter syumai{
+      OpponentId::syumai,
+      templateParts,
+      {
+          {"Fpose", 0,
+           "head s2, overlay none, yum s1, mouth s1, eyes s1, rightArm s2, leftArm s2, rightFoot s3, "
+           "leftFoot s2"},
+          {"kibari", 0,
+           "overlay none, head kibari, yum s2, mouth s2, eyes s2, rightArm kibari, leftArm kibari, rightFoot "
+           "s4, "
+           "leftFoot s5"},
+          // Leaves `yum` and the eyes of the stance.
+          {"normal", 0,
+           "head s2, overlay none, mouth s1, rightArm s2, leftArm s2, rightFoot s3, leftFoot s2"},
+          {"Bstart", 0,
+           "overlay s3, head s3, yum s1, mouth s1, eyes s1, rightArm s4, leftArm none, rightFoot s6, "
+           "leftFoot s7"},
+          {"noten", 0,
+           "overlay none, head kibari, yum s2, mouth s2, eyes s2, rightArm kibari, leftArm kibari, rightFoot "
+           "s3, "
+           "leftFoot s2"},
+          {"kurau", 0,
+           "overlay none, head yarare, yum s3, mouth s1, eyes s1, rightArm s2, leftArm s2, rightFoot s3, "
+           "leftFoot s6"},
+          {"fadeout2", 0,
+           "overlay none, head s2, yum s4, mouth s3, eyes s1, rightArm s2, leftArm s2, rightFoot s7, "
+           "leftFoot s9"},
+          {"none", 0, ""},
+          {"tarari", 0, "yum s1, " + idle},
+          {"TEREpose", 0, "yum s4, " + idle},
+          {"skaiwa", 0, "yum s1, " + idle},
+          // The fade-in sets nothing itself, but its body's first frame raises the arms.
+          {"fadein", 0, "rightArm s3, leftArm s4"},
+      }};
+  const std::vector<Row> attack = templateAttack();
+  syumai.rows.insert(syumai.rows.begin() + 5, attack.begin(), attack.end());
+  expectTheTables(syumai);
+}
+
+TEST(PoseTables, TheMonkeyShowsWhatHisTableGivesEachPartAndSwingsHisTailByItsOwnColumn) {
+  const std::string normal =
+      "overlay none, head s2, mouth s1, brows s1, tail s1, rightArm s2, leftArm s2, foot s1";
+  Fighter saru{
+      OpponentId::saru,
+      {{"overlay", {"frontparts"}},
+       {"head", {"atama", "eye"}},
+       {"mouth", {"kuchi"}},
+       {"brows", {"mayu"}},
+       {"tail", {"sippo"}},
+       {"tears", {"yum"}},
+       {"rightArm", {"Rarm"}},
+       {"leftArm", {"Larm"}},
+       {"foot", {"Lfoot", "Rfoot"}},
+       {"unnamed", {"drawing"}}},
+      {
+          {"normal", 0, normal},
+          {"Fpose", 0, normal},
+          {"Bstart", 0,
+           "overlay s1, head s3, mouth s2, brows s2, tail s2, rightArm none, leftArm none, foot s1"},
+          {"Fpose", 0, normal},
+          {"kibari", 0, "head s3, mouth s4, brows s2, tail s2, rightArm s4, leftArm s4, foot s1"},
+          {"noten", 0, "head s3, mouth s2, tail s2, rightArm s4, leftArm s4, foot s1"},
+          {"kougeki", 0,
+           "overlay none, head s2, mouth s2, brows s2, tail s2, rightArm s5, leftArm s5, foot s2"},
+          {"kougeki", 180, "leftArm s6, foot s1"},
+          {"kougeki", 188, "leftArm s5, foot s2"},
+          {"kurau", 0, "overlay s2, tail s2, rightArm s3, leftArm s5, foot s2"},
+          {"normal2", 0,
+           "overlay none, head s1, mouth s3, brows s1, tail s1, rightArm s3, leftArm s1, tears s1, "
+           "foot s1"},
+          {"naki", 0, "overlay s5, head s5, mouth s5, brows s4, tail s2, rightArm s2, leftArm none"},
+          {"naki2", 0, ""},
+          {"naki3", 0, ""},
+          {"fadein", 0,
+           "overlay s3, tears s1, head s2, mouth s2, brows s2, tail s2, rightArm s5, leftArm s5, "
+           "foot s4"},
+          {"fadein", 222,
+           "overlay none, head s3, tears s1, mouth s4, brows s2, tail s2, rightArm s4, leftArm s4, "
+           "foot s1"},
+          {"fadeout", 0,
+           "overlay s4, tears s2, head s2, mouth s2, brows s2, tail s2, rightArm none, leftArm none, "
+           "foot s4"},
+          {"none", 0, ""},
+          // The other four idle rows, in the order that the designer gave them labels.
+          {"normal3", 0,
+           "overlay none, head s3, mouth s4, brows s2, tail s2, rightArm s4, leftArm s4, tears s1, "
+           "foot s1"},
+          {"normal4", 0,
+           "overlay none, head s1, mouth s1, brows s1, tail s1, rightArm s3, leftArm s1, tears s1, "
+           "foot s1"},
+          {"mojimoji", 0,
+           "overlay s1, head s2, mouth s2, brows s2, tail s2, rightArm none, leftArm none, tears s1, "
+           "foot s1"},
+          {"mojimoji2", 0,
+           "overlay s1, head s3, mouth s2, brows s2, tail s1, rightArm none, leftArm none, tears s2, "
+           "foot s1"},
+      }};
+  expectTheTables(saru);
+}
+
+TEST(PoseTables, TheStormLordShowsWhatHisTableGivesEachPart) {
+  const std::string normal = "overlay none, head s1, rightArm s1, leftArm s1, rightFoot s1, leftFoot s1";
+  const std::string shaken = "overlay s4, head s4, rightArm s4, leftArm none, rightFoot s1, leftFoot s1";
+  Fighter ramow{
+      OpponentId::ramow,
+      {{"overlay", {"frontparts"}},
+       {"head", {"atama", "sippo", "eye", "kuchi", "yum"}},
+       {"rightArm", {"Rarm"}},
+       {"leftArm", {"Larm"}},
+       {"rightFoot", {"Rfoot"}},
+       {"leftFoot", {"Lfoot"}},
+       {"unnamed", {"mayu", "drawing"}}},
+      {
+          {"normal", 0, normal},
+          {"Fpose", 0, normal},
+          {"Bstart", 0, "overlay s3, head s3, rightArm s3, leftArm none, rightFoot s1, leftFoot s1"},
+          {"kibari", 0, "overlay s1, head s2, rightArm none, leftArm none"},
+          {"Fpose", 0, normal},
+          {"noten", 0, "overlay s1, head s2, rightArm none, leftArm none"},
+          // Its body's first frame raises the arms.
+          {"kougeki", 0, "overlay none, rightArm s2, leftArm s2"},
+          {"kougeki", 180, "overlay s2, leftArm s3, rightArm none"},
+          {"kougeki", 186, "rightArm s2, leftArm s2, overlay none"},
+          {"kurau", 0, "overlay none, head yarare, rightArm s1, leftArm s1, rightFoot s1, leftFoot s1"},
+          {"naki", 0, shaken},
+          {"naki3", 0, ""},
+          {"fadeout", 0, "overlay s5, head s1, rightArm s5, leftArm none, rightFoot s1, leftFoot s1"},
+          // Of his other four story poses: one as "naki", one idle.
+          {"odoroki", 0, shaken},
+          {"sreturn", 0, "overlay none, head s1, rightArm s5, leftArm s4, rightFoot s1, leftFoot s1"},
+      }};
+  expectTheTables(ramow);
+}
+
+TEST(PoseTables, NoPoseSetsAPartOfTheTrainingDummy) {
+  Fighter bokujin{OpponentId::bokujin,
+                  {{"unnamed",
+                    {"mayu", "eye", "kuchi", "yum", "atama", "sippo", "frontparts", "Larm", "Rarm", "Lfoot",
+                     "Rfoot", "drawing"}}},
+                  {{"Bstart", 0, ""},
+                   {"kibari", 0, ""},
+                   {"noten", 0, ""},
+                   {"Fpose", 0, ""},
+                   {"kougeki", 0, ""},
+                   {"kurau", 0, ""},
+                   {"naki", 0, ""},
+                   {"normal", 0, ""}}};
+  expectTheTables(bokujin);
 }
 
 }  // namespace

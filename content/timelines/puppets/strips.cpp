@@ -207,6 +207,14 @@ Timeline armStrip(const Rig& rig, Labels labels) {
   });
 }
 
+void addStillArm(const Rig& rig, Label gesture, Timeline& t, const Layer& shoulder) {
+  const Gesture& held = lookUp(gestures, gesture);
+  const Layer& upper = t.picture(rig.picture("upperArm")).in(shoulder).turned(held.shoulder);
+  const Layer& elbow = t.group().in(upper).at(0, rig.upperArm).turned(held.elbow);
+  if (rig.hands) t.picture(rig.picture(held.hand)).in(elbow).at(0, rig.forearm).turned(held.wrist);
+  t.picture(rig.picture("forearm")).in(elbow);
+}
+
 Timeline legStrip(const Rig& rig, float side, Labels labels) {
   return limbStrip(labels, [&](const LimbLook& look, Timeline& t, const Layer& group) {
     const Step& step = lookUp(steps, look.label);

@@ -21,6 +21,8 @@ Timeline mouthStrip(const std::string& sheet, Labels labels);
 /// A right arm, from the shoulder; a left arm is its mirror image. Each label starts `limbLabelFrames`
 /// frames.
 Timeline armStrip(const Rig& rig, Labels labels);
+/// A right arm held still in one gesture, from the shoulder at the origin of `shoulder`.
+void addStillArm(const Rig& rig, Label gesture, Timeline& t, const Layer& shoulder);
 /// A leg, from the hip. `side` is 1 for the right and -1 for the left.
 Timeline legStrip(const Rig& rig, float side, Labels labels);
 
