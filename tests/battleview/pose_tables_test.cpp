@@ -64,12 +64,16 @@ const Clip& stripOf(const PuppetBody& body, std::string_view name) {
   return body;
 }
 
+std::string_view labelOf(const Clip& strip) {
+  return strip.timeline().labelAt(strip.currentFrame());
+}
+
 /// The looks of a part's strips, as one word.
 std::string lookOf(const PuppetBody& body, const Part& part) {
   std::string look;
   for (const std::string_view name : part.strips) {
     const Clip& strip = stripOf(body, name);
-    look += std::string(strip.timeline().labelAt(strip.currentFrame())) + '+';
+    look += std::string(labelOf(strip)) + '+';
   }
   return look;
 }
@@ -111,8 +115,7 @@ void expectTheTables(const Fighter& fighter) {
       labelsOf[name][look].insert(label->second);
       if (label->second == "none") {
         for (const std::string_view strip : part.strips) {
-          const Clip& clip = stripOf(body, strip);
-          EXPECT_EQ(clip.timeline().labelAt(clip.currentFrame()), "none") << name << " shows something";
+          EXPECT_EQ(labelOf(stripOf(body, strip)), "none") << name << " shows something";
         }
       }
     }
@@ -232,6 +235,26 @@ TEST(PoseTables, TheHeroineShowsWhatHerTableGivesEachPart) {
           {"koutyaku", 0, ""},
       }};
   expectTheTables(heroine);
+}
+
+TEST(PoseTables, TheHeroinesAttackSwingsBackAndRecoversInTheLooksOfHerTables) {
+  auto game = waitingToDraw();
+  SD_rua& heroine = game.view.SDensyutu.SDrua;
+  heroine.stopAt("Bstart");
+  const std::string fist(labelOf(heroine.SDrua.Larm));
+  heroine.stopAt("normal");
+  const std::string open(labelOf(heroine.SDrua.Rarm));
+
+  heroine.stopAt("kougeki2");
+  const RuaAttackAnime& attack = heroine.attackBody;
+  game.tickUntil([&] { return attack.currentFrame() == 17; });
+  EXPECT_EQ(labelOf(attack.frontparts), "back");
+  EXPECT_EQ(labelOf(attack.Larm), "back");
+  EXPECT_EQ(labelOf(attack.Rarm), "back");
+  game.tickUntil([&] { return attack.currentFrame() == 27; });
+  EXPECT_EQ(labelOf(attack.frontparts), "none");
+  EXPECT_EQ(labelOf(attack.Larm), fist);
+  EXPECT_EQ(labelOf(attack.Rarm), open);
 }
 
 const std::vector<Part> templateParts{
