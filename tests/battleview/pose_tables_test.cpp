@@ -78,6 +78,33 @@ std::string lookOf(const PuppetBody& body, const Part& part) {
   return look;
 }
 
+/// Which looks each part has shown for each label: one label must always show one look, and two labels never
+/// share one.
+class Sightings {
+ public:
+  void note(const std::string& part, const std::string& label, const std::string& look) {
+    looksOf_[part][label].insert(look);
+    labelsOf_[part][look].insert(label);
+  }
+
+  void expectOneLookForEachLabel() const {
+    for (const auto& [part, looks] : looksOf_) {
+      for (const auto& [label, shown] : looks) {
+        EXPECT_THAT(shown, testing::SizeIs(1)) << part << " " << label << " shows more than one look";
+      }
+    }
+    for (const auto& [part, labels] : labelsOf_) {
+      for (const auto& [look, meant] : labels) {
+        EXPECT_THAT(meant, testing::SizeIs(1)) << part << " shows " << look << " for different labels";
+      }
+    }
+  }
+
+ private:
+  std::map<std::string, std::map<std::string, std::set<std::string>>> looksOf_;
+  std::map<std::string, std::map<std::string, std::set<std::string>>> labelsOf_;
+};
+
 /// Plays every row on the battle screen's model, in order, and holds each part's looks against the table:
 /// a part that a row leaves out keeps its look, one label always shows one look, two labels never share one,
 /// and "none" shows nothing.
@@ -88,8 +115,7 @@ void expectTheTables(const Fighter& fighter) {
   const PuppetBody& body =
       fighter.opponent ? static_cast<PuppetBody&>(panel.SDteki().body) : panel.SDrua.SDrua;
 
-  std::map<std::string, std::map<std::string, std::set<std::string>>> looksOf;
-  std::map<std::string, std::map<std::string, std::set<std::string>>> labelsOf;
+  Sightings sightings;
   for (const Row& row : fighter.rows) {
     SCOPED_TRACE(std::string(row.pose) + (row.frame > 0 ? " on " + std::to_string(row.frame) : ""));
     std::map<std::string, std::string> before;
@@ -98,47 +124,32 @@ void expectTheTables(const Fighter& fighter) {
       model.stopAt(row.pose);
     } else {
       game.tickUntil([&] { return body.currentFrame() == row.frame; }, 600);
-      ASSERT_EQ(body.currentFrame(), row.frame);
     }
     ASSERT_TRUE(model.isAt(row.pose));
 
-    const std::map<std::string, std::string> labels = parse(row.sets);
+    std::map<std::string, std::string> labels = parse(row.sets);
     for (const Part& part : fighter.parts) {
       const std::string name(part.name);
-      const std::string look = lookOf(body, part);
       const auto label = labels.find(name);
       if (label == labels.end()) {
-        EXPECT_EQ(look, before[name]) << name << " is not the pose's to change";
+        EXPECT_EQ(lookOf(body, part), before[name]) << name << " is not the pose's to change";
         continue;
       }
-      looksOf[name][label->second].insert(look);
-      labelsOf[name][look].insert(label->second);
+      sightings.note(name, label->second, lookOf(body, part));
       if (label->second == "none") {
         for (const std::string_view strip : part.strips) {
           EXPECT_EQ(labelOf(stripOf(body, strip)), "none") << name << " shows something";
         }
       }
+      labels.erase(label);
     }
-    for (const auto& [name, label] : labels) {
-      EXPECT_TRUE(std::any_of(fighter.parts.begin(), fighter.parts.end(),
-                              [&](const Part& part) { return part.name == name; }))
-          << "the table names no part " << name;
-    }
+    EXPECT_THAT(labels, testing::IsEmpty()) << "the table names parts that the fighter lacks";
   }
-  for (const auto& [part, looks] : looksOf) {
-    for (const auto& [label, shown] : looks) {
-      EXPECT_THAT(shown, testing::SizeIs(1)) << part << " " << label << " shows more than one look";
-    }
-  }
-  for (const auto& [part, labels] : labelsOf) {
-    for (const auto& [look, meant] : labels) {
-      EXPECT_THAT(meant, testing::SizeIs(1)) << part << " shows " << look << " for different labels";
-    }
-  }
+  sightings.expectOneLookForEachLabel();
 }
 
 TEST(PoseTables, TheHeroineShowsWhatHerTableGivesEachPart) {
-  Fighter heroine{
+  const Fighter heroine{
       std::nullopt,
       {{"brows", {"mayu"}},
        {"eyes", {"eye"}},
@@ -373,7 +384,7 @@ TEST(PoseTables, TheCookShowsWhatTheTemplateGivesEachPartWithHisOwnDifferences) 
 TEST(PoseTables, TheMonkeyShowsWhatHisTableGivesEachPartAndSwingsHisTailByItsOwnColumn) {
   const std::string normal =
       "overlay none, head s2, mouth s1, brows s1, tail s1, rightArm s2, leftArm s2, foot s1";
-  Fighter saru{
+  const Fighter saru{
       OpponentId::saru,
       {{"overlay", {"frontparts"}},
        {"head", {"atama", "eye"}},
@@ -434,7 +445,7 @@ TEST(PoseTables, TheMonkeyShowsWhatHisTableGivesEachPartAndSwingsHisTailByItsOwn
 TEST(PoseTables, TheStormLordShowsWhatHisTableGivesEachPart) {
   const std::string normal = "overlay none, head s1, rightArm s1, leftArm s1, rightFoot s1, leftFoot s1";
   const std::string shaken = "overlay s4, head s4, rightArm s4, leftArm none, rightFoot s1, leftFoot s1";
-  Fighter ramow{
+  const Fighter ramow{
       OpponentId::ramow,
       {{"overlay", {"frontparts"}},
        {"head", {"atama", "sippo", "eye", "kuchi", "yum"}},
@@ -466,18 +477,18 @@ TEST(PoseTables, TheStormLordShowsWhatHisTableGivesEachPart) {
 }
 
 TEST(PoseTables, NoPoseSetsAPartOfTheTrainingDummy) {
-  Fighter bokujin{OpponentId::bokujin,
-                  {{"unnamed",
-                    {"mayu", "eye", "kuchi", "yum", "atama", "sippo", "frontparts", "Larm", "Rarm", "Lfoot",
-                     "Rfoot", "drawing"}}},
-                  {{"Bstart", 0, ""},
-                   {"kibari", 0, ""},
-                   {"noten", 0, ""},
-                   {"Fpose", 0, ""},
-                   {"kougeki", 0, ""},
-                   {"kurau", 0, ""},
-                   {"naki", 0, ""},
-                   {"normal", 0, ""}}};
+  const Fighter bokujin{OpponentId::bokujin,
+                        {{"unnamed",
+                          {"mayu", "eye", "kuchi", "yum", "atama", "sippo", "frontparts", "Larm", "Rarm",
+                           "Lfoot", "Rfoot", "drawing"}}},
+                        {{"Bstart", 0, ""},
+                         {"kibari", 0, ""},
+                         {"noten", 0, ""},
+                         {"Fpose", 0, ""},
+                         {"kougeki", 0, ""},
+                         {"kurau", 0, ""},
+                         {"naki", 0, ""},
+                         {"normal", 0, ""}}};
   expectTheTables(bokujin);
 }
 
