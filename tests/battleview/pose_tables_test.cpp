@@ -45,18 +45,11 @@ std::map<std::string, std::string> parse(std::string_view sets) {
 }
 
 const Clip& stripOf(const PuppetBody& body, std::string_view name) {
-  const std::pair<std::string_view, const Clip&> strips[] = {{"mayu", body.mayu},
-                                                             {"eye", body.eye},
-                                                             {"kuchi", body.kuchi},
-                                                             {"yum", body.yum},
-                                                             {"atama", body.atama},
-                                                             {"sippo", body.sippo},
-                                                             {"frontparts", body.frontparts},
-                                                             {"Larm", body.Larm},
-                                                             {"Rarm", body.Rarm},
-                                                             {"Lfoot", body.Lfoot},
-                                                             {"Rfoot", body.Rfoot},
-                                                             {"drawing", body.drawing}};
+  const std::pair<std::string_view, const Clip&> strips[] = {
+      {"mayu", body.mayu},      {"eye", body.eye},     {"kuchi", body.kuchi}, {"yum", body.yum},
+      {"ase", body.ase},        {"atama", body.atama}, {"sippo", body.sippo}, {"frontparts", body.frontparts},
+      {"Larm", body.Larm},      {"Rarm", body.Rarm},   {"Lfoot", body.Lfoot}, {"Rfoot", body.Rfoot},
+      {"drawing", body.drawing}};
   for (const auto& [candidate, strip] : strips) {
     if (candidate == name) return strip;
   }
@@ -161,7 +154,7 @@ TEST(PoseTables, TheHeroineShowsWhatHerTableGivesEachPart) {
        {"leftFoot", {"Lfoot"}},
        {"rightFoot", {"Rfoot"}},
        {"drawing", {"drawing"}},
-       {"unnamed", {"yum"}}},
+       {"unnamed", {"yum", "ase"}}},
       {
           {"normal", 0,
            "brows s2, eyes toR, mouth close, ribbons s2, overlay none, leftArm pa, rightArm pa, leftFoot s2, "
@@ -268,10 +261,18 @@ TEST(PoseTables, TheHeroinesAttackSwingsBackAndRecoversInTheLooksOfHerTables) {
   EXPECT_EQ(labelOf(attack.Rarm), open);
 }
 
-const std::vector<Part> templateParts{
-    {"overlay", {"frontparts"}}, {"head", {"atama", "sippo"}}, {"yum", {"yum"}},        {"mouth", {"kuchi"}},
-    {"eyes", {"eye"}},           {"brows", {"mayu"}},          {"rightArm", {"Rarm"}},  {"leftArm", {"Larm"}},
-    {"rightFoot", {"Rfoot"}},    {"leftFoot", {"Lfoot"}},      {"unnamed", {"drawing"}}};
+const std::vector<Part> templateParts{{"overlay", {"frontparts"}},
+                                      {"head", {"atama", "sippo"}},
+                                      {"yum", {"yum"}},
+                                      {"mouth", {"kuchi"}},
+                                      {"eyes", {"eye"}},
+                                      {"brows", {"mayu"}},
+                                      {"rightArm", {"Rarm"}},
+                                      {"leftArm", {"Larm"}},
+                                      {"rightFoot", {"Rfoot"}},
+                                      {"leftFoot", {"Lfoot"}},
+                                      {"unnamed", {"drawing"}},
+                                      {"ase", {"ase"}}};
 
 /// The template's attack, on the frames of its body, after the pose.
 std::vector<Row> templateAttack() {
@@ -370,9 +371,9 @@ TEST(PoseTables, TheCookShowsWhatTheTemplateGivesEachPartWithHisOwnDifferences) 
            "overlay none, head s2, yum s4, mouth s3, eyes s1, rightArm s2, leftArm s2, rightFoot s7, "
            "leftFoot s9"},
           {"none", 0, ""},
-          {"tarari", 0, "yum s1, " + idle},
+          {"tarari", 0, "yum s1, ase s1, " + idle},
           {"TEREpose", 0, "yum s4, " + idle},
-          {"skaiwa", 0, "yum s1, " + idle},
+          {"skaiwa", 0, "yum s1, ase none, " + idle},
           // The fade-in sets nothing itself, but its body's first frame raises the arms.
           {"fadein", 0, "rightArm s3, leftArm s4"},
       }};
@@ -395,7 +396,7 @@ TEST(PoseTables, TheMonkeyShowsWhatHisTableGivesEachPartAndSwingsHisTailByItsOwn
        {"rightArm", {"Rarm"}},
        {"leftArm", {"Larm"}},
        {"foot", {"Lfoot", "Rfoot"}},
-       {"unnamed", {"drawing"}}},
+       {"unnamed", {"drawing", "ase"}}},
       {
           {"normal", 0, normal},
           {"Fpose", 0, normal},
@@ -453,7 +454,7 @@ TEST(PoseTables, TheStormLordShowsWhatHisTableGivesEachPart) {
        {"leftArm", {"Larm"}},
        {"rightFoot", {"Rfoot"}},
        {"leftFoot", {"Lfoot"}},
-       {"unnamed", {"mayu", "drawing"}}},
+       {"unnamed", {"mayu", "drawing", "ase"}}},
       {
           {"normal", 0, normal},
           {"Fpose", 0, normal},
@@ -480,7 +481,7 @@ TEST(PoseTables, NoPoseSetsAPartOfTheTrainingDummy) {
   const Fighter bokujin{OpponentId::bokujin,
                         {{"unnamed",
                           {"mayu", "eye", "kuchi", "yum", "atama", "sippo", "frontparts", "Larm", "Rarm",
-                           "Lfoot", "Rfoot", "drawing"}}},
+                           "Lfoot", "Rfoot", "drawing", "ase"}}},
                         {{"Bstart", 0, ""},
                          {"kibari", 0, ""},
                          {"noten", 0, ""},

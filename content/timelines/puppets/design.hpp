@@ -22,6 +22,7 @@ struct Face {
   Label eye;
   Label kuchi;
   Label yum;  ///< A detail, such as a blush or tears, or "none".
+  Label ase;  ///< A bead of sweat that runs down the brow, or "none".
 };
 
 /// The right limb is the one nearer to the other fighter.

@@ -13,21 +13,16 @@ constexpr int breath = 120;
 
 /// The labels that each part is ever given, in the order of their first use.
 struct Repertoire {
-  std::vector<Label> mayu, eye, kuchi, yum, atama, sippo, frontparts, Larm, Rarm, Lfoot, Rfoot;
+  std::vector<Label> mayu, eye, kuchi, yum, ase, atama, sippo, frontparts, Larm, Rarm, Lfoot, Rfoot;
 
   void add(const Parts& parts) {
     const std::pair<std::vector<Label>&, Label> uses[] = {
-        {mayu, parts.face.mayu},
-        {eye, parts.face.eye},
-        {kuchi, parts.face.kuchi},
-        {yum, parts.face.yum},
-        {atama, parts.atama},
-        {frontparts, parts.frontparts},
-        {sippo, parts.sippo.empty() ? parts.atama : parts.sippo},
-        {Larm, parts.arms.left},
-        {Rarm, parts.arms.right},
-        {Lfoot, parts.feet.left},
-        {Rfoot, parts.feet.right}};
+        {mayu, parts.face.mayu},        {eye, parts.face.eye},
+        {kuchi, parts.face.kuchi},      {yum, parts.face.yum},
+        {ase, parts.face.ase},          {atama, parts.atama},
+        {frontparts, parts.frontparts}, {sippo, parts.sippo.empty() ? parts.atama : parts.sippo},
+        {Larm, parts.arms.left},        {Rarm, parts.arms.right},
+        {Lfoot, parts.feet.left},       {Rfoot, parts.feet.right}};
     for (const auto& [known, label] : uses) {
       if (!label.empty() && std::find(known.begin(), known.end(), label) == known.end()) {
         known.push_back(label);
@@ -136,8 +131,11 @@ Timeline figure(const Rig& rig, const Body& body, std::span<const Pose> poses) {
   addLegs(t, hips, rig, body, looks);
   t.picture(rig.picture("torso")).in(trunk);
 
-  FaceStrips face{pictureStrip(rig, "mayu", looks.mayu), eyeStrip(rig, looks.eye),
-                  mouthStrip(rig.group + "/kuchi", looks.kuchi), pictureStrip(rig, "parts", looks.yum),
+  FaceStrips face{pictureStrip(rig, "mayu", looks.mayu),
+                  eyeStrip(rig, looks.eye),
+                  mouthStrip(rig.group + "/kuchi", looks.kuchi),
+                  pictureStrip(rig, "parts", looks.yum),
+                  sweatStrip(looks.ase),
                   pictureStrip(rig, "parts", rig.drawings)};
   t.clip("atama", headStrip(rig, looks.atama, std::move(face)))
       .in(trunk)

@@ -185,6 +185,12 @@ Timeline mouthStrip(const std::string& sheet, Labels labels) {
   return t;
 }
 
+Timeline sweatStrip(Labels labels) {
+  return strip(labels, [](Label, Timeline& t, const Layer& look) {
+    t.picture("rumika/marks/sweat").in(look).at(-48, -84).shiftY({{1, 0}, {60, 16, Ease::out}}, Clock::entry);
+  });
+}
+
 Timeline armStrip(const Rig& rig, Labels labels) {
   return limbStrip(labels, [&](const LimbLook& look, Timeline& t, const Layer& group) {
     const Gesture& gesture = lookUp(gestures, look.label);

@@ -53,7 +53,7 @@ Segment edgeIn() {
 // are "ladle", "ladleUp", "chest" and "kibari" brings the ladle down, left "s2" to "s4" "pa", "back",
 // "raise"; of the feet, right "s3", "s4", "s6", "s7" are "stand", "apart", "shy", "dangle", left "s2" and
 // "s4" to "s7" and "s9" "stand", "tiptoe", "apart", "kick", "shy", "dangle". The overlay "s3" clutches his
-// chest and frets.
+// chest and frets, and his sweat "s1" is a bead of it.
 std::vector<Change> changes() {
   return {
     {172, {{}, {}, {}, {"raise", "ladleUp"}}},
@@ -72,7 +72,7 @@ std::vector<Pose> poses() {
   constexpr Sides straining{"kibari", "ladleDown"};
   constexpr Parts timid{{{}, "toR", "henahena"}, "bowed", "timid", {"none", "chest"}, shy};
   const auto cries = [](Sobbing how) { return crying("syumai", {44, -62}, how); };
-  const auto idle = [&](Label yum) { return Parts{{{}, "toR", "henahena", yum}, timid.atama, timid.frontparts, timid.arms, shy}; };
+  const auto idle = [&](Label yum, Label ase) { return Parts{{{}, "toR", "henahena", yum, ase}, timid.atama, timid.frontparts, timid.arms, shy}; };
   return {
     {"normal",   "ud",      {{{}, {}, "close"}, "level", "none", ladle, square}},
     {"Fpose",    "ud",      {{{}, "toR", "close", "none"}, "level", "none", ladle, square}},
@@ -85,9 +85,9 @@ std::vector<Pose> poses() {
     {"naki2",    bodiless,  {}, cries(Sobbing::wailing)},
     {"naki3",    bodiless,  {}, cries(Sobbing::tantrum)},
     {"naki4",    bodiless,  {}, cries(Sobbing::sniffing)},
-    {"skaiwa",   "ud",      idle("none")},
-    {"tarari",   "ud",      idle("none")},
-    {"TEREpose", "ud",      idle("flush")},
+    {"skaiwa",   "ud",      idle("none", "none")},
+    {"tarari",   "ud",      idle("none", "sweat")},
+    {"TEREpose", "ud",      idle("flush", {})},
     {"fadein",   "fadein"},
     {"fadeout2", "fadeOUT", {{{}, "toR", "henahena", "flush"}, "level", "none", ladle, {"dangle", "dangle"}}},
     {"none",     "none"},
