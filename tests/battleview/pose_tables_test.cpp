@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "tools/play/battle_steps.hpp"
 
@@ -491,6 +492,31 @@ TEST(PoseTables, NoPoseSetsAPartOfTheTrainingDummy) {
                          {"naki", 0, ""},
                          {"normal", 0, ""}}};
   expectTheTables(bokujin);
+}
+
+/// Which pieces of its pages a model draws, some while after it is posed.
+std::multiset<std::tuple<int, float, float>> piecesOf(OpponentId who, std::string_view pose) {
+  auto game = waitingToDraw({.opponent = who, .level = 50});
+  OpponentModel& model = game.view.SDensyutu.SDteki();
+  model.stopAt(pose);
+  game.tick(40);
+  DrawList quads;
+  drawTree(model, quads);
+  std::multiset<std::tuple<int, float, float>> pieces;
+  for (const Quad& quad : quads)
+    pieces.emplace(quad.page, quad.corners[0].source.x, quad.corners[0].source.y);
+  return pieces;
+}
+
+TEST(PoseTables, EveryCryingPoseButTheTantrumShowsTheSameCryingPicture) {
+  const std::pair<OpponentId, std::vector<std::string_view>> criers[] = {
+      {OpponentId::yumcha, {"naki2"}}, {OpponentId::syumai, {"naki2", "naki4"}}};
+  for (const auto& [who, poses] : criers) {
+    SCOPED_TRACE(numberOf(who));
+    const auto crying = piecesOf(who, "naki");
+    for (const std::string_view pose : poses) EXPECT_EQ(piecesOf(who, pose), crying) << pose;
+    EXPECT_NE(piecesOf(who, "naki3"), crying);
+  }
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ std::vector<Pose> poses() {
     {"naki",     bodiless,  {}, cries(Sobbing::wailing)},
     {"naki2",    bodiless,  {}, cries(Sobbing::wailing)},
     {"naki3",    bodiless,  {}, cries(Sobbing::tantrum)},
-    {"naki4",    bodiless,  {}, cries(Sobbing::sniffing)},
+    {"naki4",    bodiless,  {}, cries(Sobbing::wailing)},
     {"skaiwa",   "ud",      idle("none", "none")},
     {"tarari",   "ud",      idle("none", "sweat")},
     {"TEREpose", "ud",      idle("flush", {})},

@@ -73,7 +73,7 @@ std::vector<Pose> poses() {
     {"kougeki",  "kougeki", poised},
     {"kurau",    "yarare",  {{{}, "toR", "smug", "tears"}, "yarare", "none", {"hip", "fan"}, {"lift", "stand"}}},
     {"naki",     bodiless,  {}, cries(Sobbing::wailing)},
-    {"naki2",    bodiless,  {}, cries(Sobbing::sniffing)},
+    {"naki2",    bodiless,  {}, cries(Sobbing::wailing)},
     {"naki3",    bodiless,  {}, cries(Sobbing::tantrum)},
     {"normal2",  "ud",      {{"calm", "toR", "smug", "none"}, "proud", "none", talking, standing}},
     {"normal3",  "ud",      {{"calm", "toR", "he", "none"}, "proud", "none", talking, standing}},
