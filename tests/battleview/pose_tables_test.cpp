@@ -503,8 +503,9 @@ std::multiset<std::tuple<int, float, float>> piecesOf(OpponentId who, std::strin
   DrawList quads;
   drawTree(model, quads);
   std::multiset<std::tuple<int, float, float>> pieces;
-  for (const Quad& quad : quads)
+  for (const Quad& quad : quads) {
     pieces.emplace(quad.page, quad.corners[0].source.x, quad.corners[0].source.y);
+  }
   return pieces;
 }
 
