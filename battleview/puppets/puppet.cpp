@@ -40,10 +40,15 @@ PuppetBody::PuppetBody(Clip& parent, std::string_view name, const puppet::Body& 
 }
 
 void PuppetBody::take(const puppet::Parts& parts) {
-  const std::pair<Clip&, puppet::Label> moves[] = {{mayu, parts.face.mayu},        {eye, parts.face.eye},
-                                                   {kuchi, parts.face.kuchi},      {yum, parts.face.yum},
-                                                   {atama, parts.atama},           {sippo, parts.atama},
-                                                   {frontparts, parts.frontparts}, {drawing, parts.drawing}};
+  const std::pair<Clip&, puppet::Label> moves[] = {{mayu, parts.face.mayu},
+                                                   {eye, parts.face.eye},
+                                                   {kuchi, parts.face.kuchi},
+                                                   {yum, parts.face.yum},
+                                                   {ase, parts.face.ase},
+                                                   {atama, parts.atama},
+                                                   {sippo, parts.sippo.empty() ? parts.atama : parts.sippo},
+                                                   {frontparts, parts.frontparts},
+                                                   {drawing, parts.drawing}};
   for (const auto& [part, label] : moves) {
     if (!label.empty()) part.playFrom(label);
   }

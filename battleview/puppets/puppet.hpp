@@ -40,6 +40,7 @@ class PuppetBody : public GameClip {
   Clip eye{atama, "eye"};
   TextWaitAnime kuchi;
   Clip yum{atama, "yum"};
+  Clip ase{atama, "ase"};
   Clip drawing{atama, "drawing"};
   Clip sippo{*this, "sippo"};
   LimbAnime Larm{*this, "Larm"};

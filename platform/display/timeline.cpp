@@ -118,6 +118,14 @@ int Timeline::frameOf(std::string_view label) const {
   fail("no such label", label);
 }
 
+std::string_view Timeline::labelAt(int frame) const {
+  const Label* found = nullptr;
+  for (const Label& candidate : labels_) {
+    if (candidate.frame <= frame && (!found || candidate.frame >= found->frame)) found = &candidate;
+  }
+  return found ? std::string_view(found->name) : std::string_view();
+}
+
 Layer& Timeline::add(Layer::Content content) {
   return layers_.emplace_back(static_cast<int>(layers_.size()), std::move(content));
 }

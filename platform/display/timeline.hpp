@@ -58,6 +58,8 @@ class Timeline {
 
   /// A label that does not exist is a programming error.
   int frameOf(std::string_view label) const;
+  /// The label of the stretch that a frame lies in: the last one at or before it, or none.
+  std::string_view labelAt(int frame) const;
 
  private:
   struct Label {

@@ -114,7 +114,7 @@ TEST(Puppets, AWinIsAnnouncedAndStruckOnItsFrames) {
   EXPECT_TRUE(opponent(game).isAt("naki"));
   game.tick(400);
   EXPECT_TRUE(heroine(game).SDrua.isPlaying());
-  EXPECT_TRUE(heroine(game).SDrua.Rarm.shows("Vsign"));
+  EXPECT_TRUE(heroine(game).SDrua.Larm.shows("Vsign"));
 }
 
 /// What a pose without a body segment must leave as it was.
@@ -275,7 +275,7 @@ TEST(Puppets, AnArmSwingsOnFromWhereTheLastPoseLeftIt) {
   const auto distanceFrom = [&](Point place) {
     return std::hypot(forearm().x - place.x, forearm().y - place.y);
   };
-  for (const char* pose : {"normal", "ikari2", "jito3", "odoroki"}) {
+  for (const char* pose : {"ikari2", "jito3", "kibari", "normal"}) {
     const Point before = forearm();
     heroine.stopAt(pose);
     EXPECT_LT(distanceFrom(before), 6) << pose;

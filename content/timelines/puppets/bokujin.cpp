@@ -1,5 +1,4 @@
 #include "content/timelines/common/palette.hpp"
-#include "content/timelines/puppets/marks.hpp"
 #include "content/timelines/puppets/segments.hpp"
 
 namespace rumika::puppet {
@@ -16,7 +15,8 @@ Rig rig() {
           .hands = false,
           .trails = {{Trail::Anchor::behindHead, {-45, -65}, 30, 1, {"bandEnds"}},
                      {Trail::Anchor::onHead, {8, -85}, 0, -0.6F, {"sprout"}}},
-          .mouthRest = 2};
+          .mouthRest = 2,
+          .rest = {{{}, "toR", "close"}, "level", "none", {"hip", "offer"}}};
 }
 
 /// A dummy rocks on its post where others bob.
@@ -25,18 +25,17 @@ Segment rocking() {
 }
 
 // clang-format off
+/// No pose sets a part of the dummy: it stands as it was made, and only idles or braces itself.
 std::vector<Pose> poses() {
-  constexpr Parts atEase{{{}, "toR", "close"}, "level", "none", {"hip", "offer"}};
-  constexpr Point neck{0, -126};
   return {
-    {"normal",  "ud",     atEase},
-    {"Fpose",   "ud",     {{{}, "fierce", "close"}, "level", "none", {"ward", "shield"}}},
-    {"Bstart",  "ud",     atEase},
-    {"kibari",  "kibari", {{{}, "fierce", "wao"}, "kibari", "none", {"kibari", "kibari"}}},
-    {"noten",   "ud",     atEase},
+    {"normal",  "ud"},
+    {"Fpose",   "ud"},
+    {"Bstart",  "ud"},
+    {"kibari",  "kibari"},
+    {"noten",   "ud"},
     {"kougeki"},
-    {"kurau",   {},       {{{}, "hurt", "wao"}, "yarare", {}, {"flail", "flail"}}, overlayAt("dizzy", neck)},
-    {"naki",    {},       {{{}, "hurt", "close"}, "lowered", {}, {"droop", "droop"}}, overlayAt("dizzy", neck)},
+    {"kurau"},
+    {"naki"},
     {"naki2"},
     {"naki3"},
   };

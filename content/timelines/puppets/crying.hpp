@@ -5,9 +5,8 @@
 namespace rumika::puppet {
 
 enum class Sobbing {
-  wailing,   ///< Fists to the eyes, tears in fountains.
-  sniffing,  ///< Calming down.
-  tantrum,   ///< Wailing, with arms that beat the air.
+  wailing,  ///< Fists to the eyes, tears in fountains.
+  tantrum,  ///< Wailing, with arms that beat the air.
 };
 
 /// The large picture of a fighter who has sat down to cry; `shoulder` is measured from the ground.

@@ -22,6 +22,7 @@ struct Face {
   Label eye;
   Label kuchi;
   Label yum;  ///< A detail, such as a blush or tears, or "none".
+  Label ase;  ///< A bead of sweat that runs down the brow, or "none".
 };
 
 /// The right limb is the one nearer to the other fighter.
@@ -38,6 +39,16 @@ struct Parts {
   Sides arms;
   Sides feet;
   Label drawing;
+  /// What trails from the back, where it has a look of its own; else it follows the head.
+  Label sippo;
+};
+
+/// A look of the overlay that draws the arms itself, in these gestures, for the poses whose arms show
+/// nothing; a side without one is left bare. It may also carry an overlay of the shared table.
+struct HeldArms {
+  Label label;
+  Sides arms;
+  Label mark;
 };
 
 /// Something that hangs from the figure and moves in the wind, as a chain of one or more pictures.
@@ -72,6 +83,9 @@ struct Rig {
   /// The frame of a syllable on which the mouth comes to rest once a line is typed out: 2, 3, 4 or 6, so
   /// that the fighters of a scene fall silent a moment apart.
   int mouthRest = 6;
+  std::vector<HeldArms> heldArms;
+  /// What a fresh figure shows, before a pose sets its parts.
+  Parts rest;
 
   std::string picture(std::string_view name, std::string_view sheet = "parts") const {
     return group + '/' + std::string(sheet) + '/' + std::string(name);

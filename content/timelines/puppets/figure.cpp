@@ -13,14 +13,16 @@ constexpr int breath = 120;
 
 /// The labels that each part is ever given, in the order of their first use.
 struct Repertoire {
-  std::vector<Label> mayu, eye, kuchi, yum, atama, frontparts, Larm, Rarm, Lfoot, Rfoot;
+  std::vector<Label> mayu, eye, kuchi, yum, ase, atama, sippo, frontparts, Larm, Rarm, Lfoot, Rfoot;
 
   void add(const Parts& parts) {
     const std::pair<std::vector<Label>&, Label> uses[] = {
-        {mayu, parts.face.mayu},  {eye, parts.face.eye},    {kuchi, parts.face.kuchi},
-        {yum, parts.face.yum},    {atama, parts.atama},     {frontparts, parts.frontparts},
-        {Larm, parts.arms.left},  {Rarm, parts.arms.right}, {Lfoot, parts.feet.left},
-        {Rfoot, parts.feet.right}};
+        {mayu, parts.face.mayu},        {eye, parts.face.eye},
+        {kuchi, parts.face.kuchi},      {yum, parts.face.yum},
+        {ase, parts.face.ase},          {atama, parts.atama},
+        {frontparts, parts.frontparts}, {sippo, parts.sippo.empty() ? parts.atama : parts.sippo},
+        {Larm, parts.arms.left},        {Rarm, parts.arms.right},
+        {Lfoot, parts.feet.left},       {Rfoot, parts.feet.right}};
     for (const auto& [known, label] : uses) {
       if (!label.empty() && std::find(known.begin(), known.end(), label) == known.end()) {
         known.push_back(label);
@@ -91,10 +93,28 @@ void addLegs(Timeline& t, const Layer& hips, const Rig& rig, const Body& body, c
   t.clip("Lfoot", legStrip(rig, -1, looks.Lfoot)).in(soles).at(-rig.hipSpread, -rig.hipHeight);
 }
 
+/// An overlay of the shared table, or one that holds the arms, around the neck.
+void addFrontparts(const Rig& rig, Label label, Timeline& t, const Layer& neck) {
+  const auto held = std::find_if(rig.heldArms.begin(), rig.heldArms.end(),
+                                 [&](const HeldArms& arms) { return arms.label == label; });
+  if (held == rig.heldArms.end()) {
+    addOverlay(label, t, neck);
+    return;
+  }
+  const Point right = rig.shoulder - rig.neck;
+  if (!held->arms.right.empty()) addStillArm(rig, held->arms.right, t, t.group().in(neck).at(right));
+  if (!held->arms.left.empty()) {
+    addStillArm(rig, held->arms.left, t,
+                t.group().in(neck).at(-rig.shoulder.x - rig.neck.x, right.y).mirrored());
+  }
+  if (!held->mark.empty()) addOverlay(held->mark, t, neck);
+}
+
 }  // namespace
 
 Timeline figure(const Rig& rig, const Body& body, std::span<const Pose> poses) {
   Repertoire looks;
+  looks.add(rig.rest);
   for (const Pose& pose : poses) looks.add(pose.parts);
   for (const Change& change : body.changes) looks.add(change.parts);
 
@@ -107,12 +127,15 @@ Timeline figure(const Rig& rig, const Body& body, std::span<const Pose> poses) {
           .turn(keysOf(body, &Posture::lean))
           .stretchY(keysOf(body, [](const Posture& posture) { return 1 - posture.stoop / 8; }))
           .sway(Channel::stretchY, 0.99F, 1.015F, breath);
-  t.clip("sippo", tailStrip(rig, looks.atama)).in(trunk);
+  t.clip("sippo", tailStrip(rig, looks.sippo)).in(trunk);
   addLegs(t, hips, rig, body, looks);
   t.picture(rig.picture("torso")).in(trunk);
 
-  FaceStrips face{pictureStrip(rig, "mayu", looks.mayu), eyeStrip(rig, looks.eye),
-                  mouthStrip(rig.group + "/kuchi", looks.kuchi), pictureStrip(rig, "parts", looks.yum),
+  FaceStrips face{pictureStrip(rig, "mayu", looks.mayu),
+                  eyeStrip(rig, looks.eye),
+                  mouthStrip(rig.group + "/kuchi", looks.kuchi),
+                  pictureStrip(rig, "parts", looks.yum),
+                  sweatStrip(looks.ase),
                   pictureStrip(rig, "parts", rig.drawings)};
   t.clip("atama", headStrip(rig, looks.atama, std::move(face)))
       .in(trunk)
@@ -125,7 +148,10 @@ Timeline figure(const Rig& rig, const Body& body, std::span<const Pose> poses) {
       t.group().in(trunk).shiftY(keysOf(body, [](const Posture& posture) { return 10 * posture.stoop; }));
   t.clip("Rarm", armStrip(rig, looks.Rarm)).in(shoulders).at(rig.shoulder);
   t.clip("Larm", armStrip(rig, looks.Larm)).in(shoulders).at(-rig.shoulder.x, rig.shoulder.y).mirrored();
-  t.clip("frontparts", strip(looks.frontparts, addOverlay)).in(shoulders).at(rig.neck);
+  const auto overlay = [&](Label label, Timeline& t, const Layer& neck) {
+    addFrontparts(rig, label, t, neck);
+  };
+  t.clip("frontparts", strip(looks.frontparts, overlay)).in(shoulders).at(rig.neck);
   return t;
 }
 

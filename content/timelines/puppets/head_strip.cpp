@@ -91,6 +91,7 @@ Timeline headStrip(const Rig& rig, Labels labels, FaceStrips face) {
   t.clip("drawing", std::move(face.drawing)).in(head);
   if (rig.fringe) t.picture(rig.picture("fringe")).in(head);
   t.clip("mayu", std::move(face.mayu)).in(features);
+  t.clip("ase", std::move(face.ase)).in(features);
   addTrails(t, head, rig, Trail::Anchor::onHead, labels);
   return t;
 }

@@ -114,16 +114,6 @@ void lightning(Timeline& t, const Layer& neck) {
   }
 }
 
-void teaSplash(Timeline& t, const Layer& neck) {
-  t.picture("yumcha/parts/splash")
-      .in(neck)
-      .at(160, -26)
-      .scaled(1.6F)
-      .with(slideIn(1, {-50, 0}, 8, entry))
-      .zoom({{1, 0.6}, {7, 1, Ease::out}}, entry)
-      .with(fadeOut(9, 6, entry));
-}
-
 void whirlwind(Timeline& t, const Layer& neck) {
   t.picture("ramow/parts/whirlwind")
       .in(neck)
@@ -141,10 +131,10 @@ struct Overlay {
 };
 
 constexpr Overlay overlays[] = {
-    {"ase", sweat},           {"ikari", anger},      {"guard", guard},         {"make", defeat},
-    {"back", backSwing},      {"gloom", gloom},      {"surprise", surprise},   {"dizzy", dizzy},
-    {"sparkles", sparkles},   {"hearts", hearts},    {"fluster", fluster},     {"fountain", fountain},
-    {"lightning", lightning}, {"splash", teaSplash}, {"whirlwind", whirlwind},
+    {"ase", sweat},           {"ikari", anger},       {"guard", guard},       {"make", defeat},
+    {"back", backSwing},      {"surprise", surprise}, {"dizzy", dizzy},       {"sparkles", sparkles},
+    {"hearts", hearts},       {"fluster", fluster},   {"fountain", fountain}, {"lightning", lightning},
+    {"whirlwind", whirlwind},
 };
 
 }  // namespace
@@ -196,6 +186,15 @@ void addTriumph(Timeline& t, const Layer& feet) {
         .spin(50 + piece * 7)
         .with(drift({12, 270}, 110, piece * 43));
   }
+}
+
+void addTeaSplash(Timeline& t, const Layer& at) {
+  t.picture("yumcha/parts/splash")
+      .in(at)
+      .scaled(1.6F)
+      .with(slideIn(1, {-50, 0}, 8, entry))
+      .zoom({{1, 0.6}, {7, 1, Ease::out}}, entry)
+      .with(fadeOut(9, 6, entry));
 }
 
 Dressing slipstream(int from, int to) {

@@ -17,6 +17,8 @@ Dressing aura(Colour colour);
 void addTriumph(Timeline& t, const Layer& feet);
 /// Lines of speed behind a dash, from one tick of the segment to another.
 Dressing slipstream(int from, int to);
+/// Tea flung ahead, as it appears.
+void addTeaSplash(Timeline& t, const Layer& at);
 /// Dust that is kicked up at a tick of the segment.
 Dressing dust(int tick);
 

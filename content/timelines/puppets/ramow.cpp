@@ -1,4 +1,5 @@
 #include "content/timelines/common/motions.hpp"
+#include "content/timelines/puppets/look_up.hpp"
 #include "content/timelines/puppets/marks.hpp"
 #include "content/timelines/puppets/segments.hpp"
 #include "content/timelines/puppets/strips.hpp"
@@ -19,7 +20,12 @@ Rig rig() {
           .hover = 6,
           .trails = {{Trail::Anchor::back, {0, -62}, 0, 0.28F, {"cloak"}},
                      {Trail::Anchor::behindHead, {0, -46}, 0, 0.25F, {"mane"}}},
-          .mouthRest = 3};
+          .mouthRest = 3,
+          .heldArms = {{"charged", {"raise", "raise"}, "lightning"},
+                       {"blast", {{}, "thrust"}, "whirlwind"},
+                       {"bowing", {"chest", {}}},
+                       {"shaken", {"shield", {}}, "fluster"},
+                       {"going", {"chest", {}}}}};
 }
 
 /// The very small wind sprite that was inside all along, afloat beside its fallen mask.
@@ -98,34 +104,59 @@ Segment vanishing() {
     {.tick = 23, .ease = Ease::in, .y = -220, .squash = 2.4F, .size = 0.5F, .alpha = 0}}};
 }
 
+// His tables give his head alone, which shows his mask's face with it: "s1" is carried "level" with eyes
+// "toR" and mouth "close", "s2" "kibari", "fierce", "grin", "s3" "bowed" with both shut, "s4" "lowered",
+// "wide", "henahena" and "yarare" "yarare", "hurt", "koro", the last two cracked. Of the arms, right "s1" to
+// "s5" are "hip", "raise", "curtsy", "flail", "chest", left "s1" to "s4" "hip", "raise", "gu", "droop"; his
+// feet hang. The overlay "s1" raises both arms in lightning, "s2" looses the whirlwind with the right,
+// "s3" bows with the left on his chest, "s4" shields his face with the left, and "s5" takes the left away.
+struct Head {
+  Label label;
+  Parts parts;
+};
+
+constexpr Head heads[] = {
+    {"s1", {{{}, "toR", "close", "none"}, "level"}},
+    {"s2", {{{}, "fierce", "grin", "none"}, "kibari"}},
+    {"s3", {{{}, "close", "close", "none"}, "bowed"}},
+    {"s4", {{{}, "wide", "henahena", "crack"}, "lowered"}},
+    {"yarare", {{{}, "hurt", "koro", "crack"}, "yarare"}},
+};
+
+Parts posed(Label look, Label overlay, Sides arms, Sides feet = {"dangle", "dangle"}) {
+  Parts parts = lookUp(heads, look).parts;
+  parts.frontparts = overlay;
+  parts.arms = arms;
+  parts.feet = feet;
+  return parts;
+}
+
 std::vector<Change> changes() {
   return {
-    {108, {{{}, "fierce", "grin"}, "proud", "lightning", {"hip", "offer"}}},
-    {171, {{{}, "fierce", "grin"}, "rushing", {}, {"raise", "raise"}}},
-    {180, {{{}, {}, "wao"}, {}, "whirlwind", {"gu", "thrust"}}},
-    {196, {{{}, {}, "grin"}, "proud", "none", {"offer", "offer"}}},
+    {171, {{}, {}, {}, {"raise", "raise"}}},
+    {180, {{}, {}, "blast", {"gu", "none"}}},
+    {186, {{}, {}, "none", {"raise", "raise"}}},
   };
 }
 
 std::vector<Pose> poses() {
-  constexpr Sides afloat{"dangle", "dangle"};
-  constexpr Parts shaken{{{}, "wide", "henahena", "crack"}, "yarare", "fluster", {"flail", "shield"}, afloat};
+  const Parts shaken = posed("s4", "shaken", {"none", "flail"});
   return {
-    {"normal",  "ud",      {{{}, "toR", "close", "none"}, "level", "none", {"hip", "hip"}, afloat}},
-    {"Fpose",   "ud",      {{{}, "toR", "grin", "none"}, "proud", "none", {"gu", "palm"}, afloat}},
-    {"Bstart",  "pekori",  {{{}, "close", "close", "none"}, "bowed", "none", {"hip", "curtsy"}, afloat}},
-    {"kibari",  "kibari",  {{{}, "fierce", "wao"}, "kibari", "lightning", {"kibari", "kibari"}}},
-    {"noten",   "kibari",  {{{}, "fierce", "grin"}, "kibari", "lightning", {"raise", "raise"}}},
+    {"normal",  "ud",      posed("s1", "none", {"hip", "hip"})},
+    {"Fpose",   "ud",      posed("s1", "none", {"hip", "hip"})},
+    {"Bstart",  "pekori",  posed("s3", "bowing", {"none", "curtsy"})},
+    {"kibari",  "kibari",  posed("s2", "charged", {"none", "none"}, {})},
+    {"noten",   "kibari",  posed("s2", "charged", {"none", "none"}, {})},
     {"kougeki", "kougeki", {{}, {}, "none"}},
-    {"kurau",   "yarare",  {{{}, "hurt", "koro", "crack"}, "yarare", "dizzy", {"flail", "flail"}, {"dangle", "lift"}}},
+    {"kurau",   "yarare",  posed("yarare", "none", {"hip", "hip"})},
     {"naki",    "douyou",  shaken},
     {"naki2",   bodiless,  {}, unmasking},
     {"naki3"},
-    {"sreturn", "ud",      {{{}, "teary", "henahena", "crack"}, "lowered", "gloom", {"droop", "droop"}, afloat}},
+    {"sreturn", "ud",      posed("s1", "none", {"droop", "chest"})},
     {"odoroki", "douyou",  shaken},
     {"gokuu",   bodiless,  {}, confession},
     {"gokuu2",  bodiless,  {}, sprite("glad", "warai", "sparkles")},
-    {"fadeout", "fadeout", {{{}, "close", "close"}, "kibari", "none", {"chest", "chest"}, afloat}},
+    {"fadeout", "fadeout", posed("s1", "going", {"none", "chest"})},
     {"none",    bodiless,  {}, addGust},
   };
 }

@@ -86,53 +86,56 @@ std::vector<Segment> segments() {
   };
 }
 
+// The heroine's parts, by the looks that her tables name: brows "s1" are "cross" and "s2" "calm"; of the feet,
+// left "s1" to "s4" are "braced", "stand", "horse", "dangle", and right "s1" to "s6" "lunge", "apart",
+// "tiptoe", "stand", "horse", "kick". Her ribbons always take one look, so her head keeps one carriage.
+constexpr Label ribbons = "level";
+
 std::vector<Change> changes() {
   return {
-    {70,  {{}, "kibari", {}, {}, {"stand", "lift"}}},
-    {88,  {{}, "poised", {}, {}, {"braced", "lunge"}}},
-    {261, {{{}, "close", "he"}, "lowered", {}, {"chest", "chest"}}},
-    {276, {{{}, {}, "o"}, "kibari", {}, {"raise", "raise"}, {"stand", "stand"}}},
-    {rumikaVsignUp, {{"calm", "toC", "warai"}, "kibari", "sparkles", {"hip", "Vsign"}, {"apart", "tiptoe"}}},
+    {261, {{{}, "close", "he"}}},
+    {276, {{{}, {}, "o"}}},
+    {rumikaVsignUp, {{"calm", "toC", "warai"}, {}, {}, {"Vsign", "pa"}, {"horse", "tiptoe"}}},
     {360, {{}, {}, "none", {}, {"dangle", "kick"}}},
-    {368, {{"naki", "close", "henahena", "tears"}, "tilted", "make", {"pa", "pa"}, {"sit", "sit"}}},
-    {463, {{"calm", "wide", "jito2"}, "level", "ase", {"offer", "offer"}, {"apart", "apart"}}},
-    {rumikaGloom, {{"naki", "close", "koro", "tears"}, "bowed", "gloom", {"droop", "droop"}, {"shy", "shy"}}},
+    {368, {{"naki", "close", "henahena"}, ribbons, "make", {"pa", "pa"}, {"none", "none"}}},
+    {rumikaGloom, {{"naki", "close", "koro"}, ribbons, {}, {"pa", "pa"}, {{}, "tiptoe"}}},
   };
 }
 
 std::vector<Pose> poses() {
   constexpr Label second = "sprigAlert";
-  constexpr Sides easy{"stand", "apart"};
-  constexpr Sides horse{"horse", "horse"};
-  constexpr Sides bow{"braced", "lunge"};
-  constexpr Parts straining{{"cross", "fierce", "o", "none"}, "kibari", "none", {"kibari", "kibari"}, horse};
+  constexpr Sides talking{"stand", "tiptoe"};
+  constexpr Parts straining{{"cross", "toR", "o"}, ribbons, "none", {"kibari", "kibari"}, {"horse", "horse"}};
+  const auto story = [&](Face face, Label overlay, Sides arms) {
+    return Parts{face, ribbons, overlay, arms, talking, second};
+  };
   return {
-    {"normal",   "ud",      {{"calm", "toR", "close", "none"}, "level", "none", {"pa", "pa"}, {"stand", "stand"}}},
-    {"Fpose",    "ud",      {{"cross", "fierce", "he", "none"}, "poised", "none", {"ward", "palm"}, bow, second}},
-    {"Bstart",   "kamae",   {{"cross", "fierce", "he", "none"}, "level", "none", {"gu", "sashi"}, easy}},
+    {"normal",   "ud",      {{"calm", "toR", "close"}, ribbons, "none", {"pa", "pa"}, {"stand", "stand"}}},
+    {"Fpose",    "ud",      {{"cross", "toR", "he"}, ribbons, "none", {"gu", "pa"}, {"stand", "apart"}, second}},
+    {"Bstart",   "kamae",   {{"cross", "toR", "he"}, ribbons, "none", {"gu", "sashi"}, {"braced", "lunge"}}},
     {"kibari",   "pup",     straining},
     {"tempai",   "tempai",  straining},
     {"kougeki1"},
     {"kougeki2", bodiless},
-    {"guard",    "ud",      {{"cross", "fierce", "o", "none"}, "kibari", "guard", {"gu", "thrust"}, bow, second}},
-    {"kurau",    "ud",      {{"naki", "hurt", "henahena", "none"}, "yarare", "dizzy", {"flail", "flail"}, {"apart", "lift"}, second}},
+    {"guard",    "ud",      {{"cross", "toR", "o"}, ribbons, "guard", {"kibari", "kibari"}, {"stand", "apart"}, second}},
+    {"kurau",    "ud",      {{"naki", "close", "henahena"}, ribbons, "none", {"pa", "pa"}, {"horse", "apart"}, second}},
     {"koutyaku"},
     {"chombo",   "gennari"},
     {"Vsign",    "Vsign",   straining},
-    {"make",     "make",    {{"naki", "hurt", "koro", "none"}, "yarare", "none", {"flail", "flail"}, easy}},
-    {"kaiwa1",   "ud",      {{"cross", "toR", "paku1", "none"}, "level", "none", {"hip", "offer"}, easy, second}},
-    {"kaiwa2",   "ud",      {{"cross", "toR", "close", "none"}, "proud", "none", {"gu", "pa"}, easy, second}},
-    {"kaiwa3",   "ud",      {{"cross", "toR", "close", "none"}, "tilted", "none", {"pa", "pa"}, easy, second}},
-    {"kaiwa4",   "ud",      {{"cross", "close", "jito2", "none"}, "proud", "none", {"hip", "sashi"}, easy, second}},
-    {"kaiwa5",   "ud",      {{"cross", "close", "jito2", "none"}, "tilted", "ase", {"pa", "sashi"}, easy, second}},
-    {"jito1",    "ud",      {{"cross", "dayoon", "jito1", "none"}, "level", "none", {"pa", "pa"}, easy, second}},
-    {"jito2",    "ud",      {{"calm", "dayoon", "jito2", "none"}, "level", "ase", {"droop", "droop"}, easy, second}},
-    {"jito3",    "ud",      {{"cross", "dayoon", "he", "none"}, "tilted", "none", {"hip", "hip"}, easy, second}},
-    {"jito4",    "ud",      {{"calm", "dayoon", "henahena", "none"}, "lowered", "ase", {"droop", "droop"}, easy, second}},
-    {"asesashi", "ud",      {{"cross", "close", "jito2", "none"}, "level", "ase", {"pa", "sashi"}, easy, second}},
-    {"odoroki",  "bikkuri", {{"calm", "wide", "wao", "none"}, "kibari", "surprise", {"offer", "offer"}, {"stand", "tiptoe"}}},
-    {"ikari",    "ud",      {{"cross", "dayoon", "jito1", "none"}, "level", "ikari", {"hip", "hip"}, {"apart", "tap"}, second}},
-    {"ikari2",   "ud",      {{"cross", "dayoon", "jito1", "none"}, "kibari", "ikari", {"gu", "sashi"}, {"apart", "apart"}, second}},
+    {"make",     "make",    {{"naki", "close", "koro"}, ribbons, "none", {"pa", "pa"}, {"braced", "lunge"}}},
+    {"kaiwa1",   "ud",      story({"cross", "toR", "paku1"}, "none", {"gu", "pa"})},
+    {"kaiwa2",   "ud",      story({"cross", "toR", "close"}, "none", {"gu", "pa"})},
+    {"kaiwa3",   "ud",      story({"cross", "toR", "close"}, "none", {"pa", "pa"})},
+    {"kaiwa4",   "ud",      story({"cross", "close", "jito2"}, "none", {"pa", "sashi"})},
+    {"kaiwa5",   "ud",      story({"cross", "close", "jito2"}, "ase", {"pa", "sashi"})},
+    {"jito1",    "ud",      story({"cross", "dayoon", "jito1"}, "none", {"pa", "pa"})},
+    {"jito2",    "ud",      story({"calm", "dayoon", "jito2"}, "ase", {"pa", "pa"})},
+    {"jito3",    "ud",      story({"cross", "dayoon", "he"}, "none", {"pa", "pa"})},
+    {"jito4",    "ud",      story({"calm", "dayoon", "henahena"}, "ase", {"pa", "pa"})},
+    {"asesashi", "ud",      story({"cross", "close", "jito2"}, "ase", {"pa", "sashi"})},
+    {"odoroki",  "bikkuri", {{"calm", "toR", "wao"}, ribbons, "none", {"pa", "pa"}, {"stand", "stand"}}},
+    {"ikari",    "ud",      story({"cross", "dayoon", "jito1"}, "ikari", {"pa", "pa"})},
+    {"ikari2",   "ud",      story({"cross", "dayoon", "jito1"}, "ikari", {"gu", "sashi"})},
   };
 }
 
@@ -158,7 +161,8 @@ Body attackBody() {
      {13, {{}, {}, {}, {"gu", "thrust"}, {"braced", "lunge"}}},
      {15, {{}, {}, {}, {"back", "gu"}, {"dangle", "kick"}}},
      {17, {{}, {}, "back", {"back", "back"}}},
-     {27, {{{}, {}, "close"}, "kibari", "none", {"ward", "palm"}, {"braced", "lunge"}}}}};
+     {27, {{}, {}, "none", {"gu", "pa"}}},
+     {29, {{{}, {}, "close"}, "kibari", {}, {}, {"braced", "lunge"}}}}};
 }
 // clang-format on
 

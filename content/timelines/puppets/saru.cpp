@@ -16,7 +16,10 @@ Rig rig() {
           .shin = 22,
           .trails = {{Trail::Anchor::back, {-12, -2}, 6, -0.25F, {"tail"}},
                      {Trail::Anchor::back, {-14, -49}, 48, 1, {"scarfRoot", "scarfTip"}}},
-          .mouthRest = 2};
+          .mouthRest = 2,
+          .heldArms = {{"together", {"curtsy", "curtsy"}},
+                       {"aghast", {"raise", "raise"}, "fluster"},
+                       {"weeping", {"chest", {}}, "fountain"}}};
 }
 
 // clang-format off
@@ -53,37 +56,43 @@ Segment leapAway() {
     {.tick = 50, .ease = linear, .x = -290, .y = -520, .spin = -660, .alpha = 0}}};
 }
 
+// His tables' looks: the head "s1", "s2", "s3", "s5" are carried "tilted", "level", "proud", "lowered", with
+// the eyes "happy", "toR", "fierce", "hurt"; mouths "s1" to "s5" are "smug", "grin", "warai", "grit", "koro";
+// brows "s1", "s2", "s4" "calm", "cross", "naki"; the tail "s1" and "s2" "level" and "poised"; tears "s1"
+// none and "s2" "tears". Of the arms, right "s2" to "s5" are "pa", "scratch", "kibari", "gu", left "s1",
+// "s2" and "s4" to "s6" "pa", "hip", "kibari", "gu", "back"; his foot "s1", "s2", "s4" is "apart", "horse",
+// "lift", on both legs. The overlay "s1" holds his hands together, "s2" is dizziness, "s3" sparkles, "s4"
+// throws up his arms in a fluster and "s5" weeps with one hand to his eyes.
 std::vector<Change> changes() {
   return {
-    {108, {{"cross", "toR", "grin"}, "proud", {}, {"hip", "Vsign"}}},
-    {174, {{}, "rushing", {}, {"chest", "chest"}, {"lift", "lift"}}},
-    {180, {{{}, {}, "wao"}, {}, "back", {"back", "gu"}, {"lift", "kick"}}},
-    {188, {{"high", "happy", "warai"}, {}, "none", {"flail", "flail"}, {"horse", "horse"}}},
-    {222, {{"cross", "toR", "grin", "none"}, "proud", "none", {"hip", "Vsign"}, {"horse", "horse"}}},
+    {180, {{}, {}, {}, {"back", {}}, {"apart", "apart"}}},
+    {188, {{}, {}, {}, {"gu", {}}, {"horse", "horse"}}},
+    {222, {{"cross", "fierce", "grit", "none"}, "proud", "none", {"kibari", "kibari"}, {"apart", "apart"}, {}, "poised"}},
   };
 }
 
 std::vector<Pose> poses() {
   constexpr Sides apart{"apart", "apart"};
   constexpr Sides horse{"horse", "horse"};
+  constexpr Sides bare{"none", "none"};
   return {
-    {"normal",    "ud",      {{"calm", "toR", "smug", "none"}, "level", "none", {"hip", "pa"}, apart}},
-    {"Fpose",     "ud",      {{"cross", "toR", "grin", "none"}, "level", "none", {"scratch", "palm"}, {"apart", "lift"}}},
-    {"Bstart",    "pekori",  {{"calm", "close", "smug", "none"}, "bowed", "none", {"curtsy", "curtsy"}, apart}},
-    {"kibari",    "kibari",  {{"cross", "fierce", "grit", "none"}, "kibari", "none", {"kibari", "kibari"}, horse}},
-    {"noten",     "kibari",  {{"cross", "fierce", "warai", "none"}, "kibari", "none", {"hip", "sashi"}, horse}},
-    {"kougeki",   "kougeki", {{"cross", "fierce", "grin", "none"}, "kibari", "none", {"gu", "gu"}, horse}},
-    {"kurau",     "yarare",  {{"naki", "hurt", "koro", "none"}, "yarare", "dizzy", {"flail", "flail"}, {"apart", "kick"}}},
-    {"naki",      "ud",      {{"naki", "hurt", "koro", "tears"}, "proud", "fountain", {"droop", "chest"}, {"shy", "shy"}}},
+    {"normal",    "ud",      {{"calm", "toR", "smug"}, "level", "none", {"hip", "pa"}, apart, {}, "level"}},
+    {"Fpose",     "ud",      {{"calm", "toR", "smug"}, "level", "none", {"hip", "pa"}, apart, {}, "level"}},
+    {"Bstart",    "pekori",  {{"cross", "fierce", "grin"}, "proud", "together", bare, apart, {}, "poised"}},
+    {"kibari",    "kibari",  {{"cross", "fierce", "grit"}, "proud", {}, {"kibari", "kibari"}, apart, {}, "poised"}},
+    {"noten",     "kibari",  {{{}, "fierce", "grin"}, "proud", {}, {"kibari", "kibari"}, apart, {}, "poised"}},
+    {"kougeki",   "kougeki", {{"cross", "toR", "grin"}, "level", "none", {"gu", "gu"}, horse, {}, "poised"}},
+    {"kurau",     "yarare",  {{}, {}, "dizzy", {"gu", "scratch"}, horse, {}, "poised"}},
+    {"naki",      "ud",      {{"naki", "hurt", "koro"}, "lowered", "weeping", {"none", "pa"}, {}, {}, "poised"}},
     {"naki2"},
     {"naki3"},
-    {"normal2",   "ud",      {{"high", "toR", "grin", "none"}, "level", "none", {"hip", "offer"}, apart}},
-    {"normal3",   "ud",      {{"cross", "fierce", "warai", "none"}, "proud", "sparkles", {"hip", "Vsign"}, {"apart", "lift"}}},
-    {"normal4",   "ud",      {{"high", "close", "smug", "none"}, "proud", "none", {"hip", "hip"}, {"apart", "tap"}}},
-    {"mojimoji",  "ud",      {{"naki", "happy", "grin", "blush"}, "tilted", "ase", {"scratch", "pa"}, {"shy", "shy"}}},
-    {"mojimoji2", "ud",      {{"naki", "teary", "henahena", "blush"}, "lowered", "none", {"fidget", "fidget"}, {"shy", "shy"}}},
-    {"fadein",    "fadein",  {{"high", "happy", "warai", "none"}, "rushing", "none", {"flail", "flail"}, {"lift", "lift"}}},
-    {"fadeout",   "fadeout", {{"naki", "hurt", "grit", "tears"}, "kibari", "fluster", {"raise", "raise"}, horse}},
+    {"normal2",   "ud",      {{"calm", "happy", "warai", "none"}, "tilted", "none", {"pa", "scratch"}, apart, {}, "level"}},
+    {"normal3",   "ud",      {{"cross", "fierce", "grit", "none"}, "proud", "none", {"kibari", "kibari"}, apart, {}, "poised"}},
+    {"normal4",   "ud",      {{"calm", "happy", "smug", "none"}, "tilted", "none", {"pa", "scratch"}, apart, {}, "level"}},
+    {"mojimoji",  "ud",      {{"cross", "toR", "grin", "none"}, "level", "together", bare, apart, {}, "poised"}},
+    {"mojimoji2", "ud",      {{"cross", "fierce", "grin", "tears"}, "proud", "together", bare, apart, {}, "level"}},
+    {"fadein",    "fadein",  {{"cross", "toR", "grin", "none"}, "level", "sparkles", {"gu", "gu"}, {"lift", "lift"}, {}, "poised"}},
+    {"fadeout",   "fadeout", {{"cross", "toR", "grin", "tears"}, "level", "aghast", bare, {"lift", "lift"}, {}, "poised"}},
     {"none",      bodiless},
   };
 }

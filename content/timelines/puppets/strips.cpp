@@ -79,13 +79,14 @@ struct LimbLook {
   Label label;
   int first;
 
-  /// Carries `quantity(label)` to this look's from each of the others', in so many ticks.
+  /// Carries `quantity(label)` to this look's from each of the others', in so many ticks. From "none", where
+  /// the limb was not shown, it appears in this look at once.
   template <typename Quantity>
   Keyframes keys(int ticks, Ease ease, Quantity quantity) const {
     Keyframes keys;
     int start = first;
     for (const Label from : labels) {
-      keys.emplace_back(start, quantity(from), Ease::jump);
+      keys.emplace_back(start, quantity(from == "none" ? label : from), Ease::jump);
       keys.emplace_back(start + ticks, quantity(label), ease);
       start += limbSwingFrames;
     }
@@ -184,6 +185,12 @@ Timeline mouthStrip(const std::string& sheet, Labels labels) {
   return t;
 }
 
+Timeline sweatStrip(Labels labels) {
+  return strip(labels, [](Label, Timeline& t, const Layer& look) {
+    t.picture("rumika/marks/sweat").in(look).at(-48, -84).shiftY({{1, 0}, {60, 16, Ease::out}}, Clock::entry);
+  });
+}
+
 Timeline armStrip(const Rig& rig, Labels labels) {
   return limbStrip(labels, [&](const LimbLook& look, Timeline& t, const Layer& group) {
     const Gesture& gesture = lookUp(gestures, look.label);
@@ -204,6 +211,14 @@ Timeline armStrip(const Rig& rig, Labels labels) {
     }
     t.picture(rig.picture("forearm")).in(elbow);
   });
+}
+
+void addStillArm(const Rig& rig, Label gesture, Timeline& t, const Layer& shoulder) {
+  const Gesture& held = lookUp(gestures, gesture);
+  const Layer& upper = t.picture(rig.picture("upperArm")).in(shoulder).turned(held.shoulder);
+  const Layer& elbow = t.group().in(upper).at(0, rig.upperArm).turned(held.elbow);
+  if (rig.hands) t.picture(rig.picture(held.hand)).in(elbow).at(0, rig.forearm).turned(held.wrist);
+  t.picture(rig.picture("forearm")).in(elbow);
 }
 
 Timeline legStrip(const Rig& rig, float side, Labels labels) {

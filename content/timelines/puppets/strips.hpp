@@ -18,9 +18,13 @@ Timeline pictureStrip(const Rig& rig, std::string_view sheet, Labels labels);
 Timeline eyeStrip(const Rig& rig, Labels labels);
 /// Each label starts `syllableFrames` frames. The sheet has a picture for each, and one named "ajar".
 Timeline mouthStrip(const std::string& sheet, Labels labels);
+/// Every look but "none" is a bead of sweat that runs down the brow, from the neck.
+Timeline sweatStrip(Labels labels);
 /// A right arm, from the shoulder; a left arm is its mirror image. Each label starts `limbLabelFrames`
 /// frames.
 Timeline armStrip(const Rig& rig, Labels labels);
+/// A right arm held still in one gesture, from the shoulder at the origin of `shoulder`.
+void addStillArm(const Rig& rig, Label gesture, Timeline& t, const Layer& shoulder);
 /// A leg, from the hip. `side` is 1 for the right and -1 for the left.
 Timeline legStrip(const Rig& rig, float side, Labels labels);
 
@@ -30,6 +34,7 @@ struct FaceStrips {
   Timeline eye;
   Timeline kuchi;
   Timeline yum;
+  Timeline ase;
   Timeline drawing;
 };
 

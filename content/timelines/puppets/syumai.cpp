@@ -15,7 +15,8 @@ Rig rig() {
           .thigh = 23,
           .shin = 19,
           .trails = {{Trail::Anchor::onHead, {3, -114}, 0, -0.7F, {"pea"}}},
-          .mouthRest = 4};
+          .mouthRest = 4,
+          .heldArms = {{"timid", {"chest", {}}, "fluster"}}};
 }
 
 // clang-format off
@@ -47,39 +48,48 @@ Segment edgeIn() {
     {38}}};
 }
 
+// His tables' looks: the head "s2" is "level" and "s3" "bowed"; `yum` "s1" to "s4" are "none", "blush",
+// "tears", "flush"; mouths "close", "grit", "henahena"; eyes "toR", "fierce". Of the arms, right "s2" to "s4"
+// are "ladle", "ladleUp", "chest" and "kibari" brings the ladle down, left "s2" to "s4" "pa", "back",
+// "raise"; of the feet, right "s3", "s4", "s6", "s7" are "stand", "apart", "shy", "dangle", left "s2" and
+// "s4" to "s7" and "s9" "stand", "tiptoe", "apart", "kick", "shy", "dangle". The overlay "s3" clutches his
+// chest and frets, and his sweat "s1" is a bead of it.
 std::vector<Change> changes() {
   return {
-    {108, {{{}, "toR"}, "level", {}, {"fidget", "fidget"}}},
-    {172, {{"cross", "hurt", "grit"}, "rushing", {}, {"raise", "ladleUp"}, {"dangle", "lift"}}},
-    {180, {{{}, {}, "wao"}, {}, "back", {"back", "ladleDown"}}},
-    {182, {{}, {}, {}, {}, {"apart", "apart"}}},
-    {188, {{"naki", "wide", "o"}, "level", "fluster", {"chest", "ladle"}}},
-    {292, {{"naki", "toR", "henahena", "blush"}, "tilted", "ase", {"fidget", "fidget"}, {"shy", "shy"}}},
+    {172, {{}, {}, {}, {"raise", "ladleUp"}}},
+    {180, {{{}, {}, {}, "blush"}, {}, {}, {"back", "ladleDown"}}},
+    {182, {{}, {}, {}, {}, {"tiptoe", {}}}},
+    {184, {{}, {}, {}, {"back", {}}}},
+    {186, {{{}, {}, {}, "none"}}},
+    {292, {{}, {}, {}, {"raise", "ladleUp"}}},
   };
 }
 
 std::vector<Pose> poses() {
   constexpr Sides square{"stand", "stand"};
   constexpr Sides shy{"shy", "shy"};
-  constexpr Parts timid{{"naki", "toR", "close", "none"}, "level", "none", {"chest", "ladle"}, square};
+  constexpr Sides ladle{"pa", "ladle"};
+  constexpr Sides straining{"kibari", "ladleDown"};
+  constexpr Parts timid{{{}, "toR", "henahena"}, "bowed", "timid", {"none", "chest"}, shy};
   const auto cries = [](Sobbing how) { return crying("syumai", {44, -62}, how); };
+  const auto idle = [&](Label yum, Label ase) { return Parts{{{}, "toR", "henahena", yum, ase}, timid.atama, timid.frontparts, timid.arms, shy}; };
   return {
-    {"normal",   "ud",      timid},
-    {"Fpose",    "ud",      {{"calm", "toR", "henahena", "none"}, "level", "none", {"chest", "ladle"}, {"apart", "apart"}}},
-    {"Bstart",   "pekori",  {{"naki", "close", "close", "blush"}, "bowed", "fluster", {"pa", "pa"}, square}},
-    {"kibari",   "kibari",  {{"cross", "hurt", "grit", "blush"}, "kibari", "none", {"kibari", "kibari"}, {"apart", "apart"}}},
-    {"noten",    "kibari",  {{"cross", "fierce", "o", "none"}, "kibari", "none", {"kibari", "ladleUp"}, square}},
-    {"kougeki",  "kougeki", timid},
-    {"kurau",    "yarare",  {{"naki", "hurt", "koro", "none"}, "yarare", "dizzy", {"flail", "flail"}, {"stand", "kick"}}},
+    {"normal",   "ud",      {{{}, {}, "close"}, "level", "none", ladle, square}},
+    {"Fpose",    "ud",      {{{}, "toR", "close", "none"}, "level", "none", ladle, square}},
+    {"Bstart",   "pekori",  {{{}, "toR", "close", "none"}, "bowed", "timid", {"none", "chest"}, shy}},
+    {"kibari",   "kibari",  {{{}, "fierce", "grit", "blush"}, "kibari", "none", straining, {"apart", "apart"}}},
+    {"noten",    "kibari",  {{{}, "fierce", "grit", "blush"}, "kibari", "none", straining, square}},
+    {"kougeki",  "kougeki", {{{}, "toR", "close", "none"}, "level", "none", ladle, square}},
+    {"kurau",    "yarare",  {{{}, "toR", "close", "tears"}, "yarare", "none", ladle, {"kick", "stand"}}},
     {"naki",     bodiless,  {}, cries(Sobbing::wailing)},
     {"naki2",    bodiless,  {}, cries(Sobbing::wailing)},
     {"naki3",    bodiless,  {}, cries(Sobbing::tantrum)},
-    {"naki4",    bodiless,  {}, cries(Sobbing::sniffing)},
-    {"skaiwa",   "ud",      {{"naki", "toR", "o", "none"}, "tilted", "none", {"fidget", "fidget"}, shy}},
-    {"tarari",   "ud",      {{"naki", "wide", "henahena", "none"}, "level", "fluster", {"fidget", "fidget"}, shy}},
-    {"TEREpose", "ud",      {{"naki", "happy", "close", "blush"}, "tilted", "hearts", {"scratch", "chest"}, shy}},
+    {"naki4",    bodiless,  {}, cries(Sobbing::wailing)},
+    {"skaiwa",   "ud",      idle("none", "none")},
+    {"tarari",   "ud",      idle("none", "sweat")},
+    {"TEREpose", "ud",      idle("flush", {})},
     {"fadein",   "fadein"},
-    {"fadeout2", "fadeOUT", {{"naki", "happy", "close", "blush"}, "proud", "hearts", {"chest", "flail"}, {"dangle", "dangle"}}},
+    {"fadeout2", "fadeOUT", {{{}, "toR", "henahena", "flush"}, "level", "none", ladle, {"dangle", "dangle"}}},
     {"none",     "none"},
   };
 }

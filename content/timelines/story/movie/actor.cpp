@@ -29,10 +29,11 @@ Timeline mouth(const Rig& rig, Label shape, int talkingTicks) {
 
 Timeline head(const Rig& rig, const Acting& acting) {
   const puppet::Face& face = acting.parts.face;
-  return headStrip(rig, only(acting.parts.atama),
-                   {pictureStrip(rig, "mayu", only(face.mayu)), eyeStrip(rig, only(face.eye)),
-                    mouth(rig, face.kuchi, acting.talkingTicks), pictureStrip(rig, "parts", only(face.yum)),
-                    pictureStrip(rig, "parts", only(acting.parts.drawing))});
+  return headStrip(
+      rig, only(acting.parts.atama),
+      {pictureStrip(rig, "mayu", only(face.mayu)), eyeStrip(rig, only(face.eye)),
+       mouth(rig, face.kuchi, acting.talkingTicks), pictureStrip(rig, "parts", only(face.yum)),
+       puppet::sweatStrip(only(face.ase)), pictureStrip(rig, "parts", only(acting.parts.drawing))});
 }
 
 /// The knee folds while the leg swings forward, and straightens as it reaches for the ground.
