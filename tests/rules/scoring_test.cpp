@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/rules/hands.hpp"
+#include "tests/support/printers.hpp"
 
 namespace rumika {
 namespace {
