@@ -6,7 +6,7 @@
 #include "content/timelines/battleview/yakuman/cutin.hpp"
 #include "tests/battle/hands.hpp"
 #include "tests/battleview/indicators.hpp"
-#include "tests/support/printers.hpp"
+#include "tests/support/printers.hpp"  // IWYU pragma: keep, so that failures name titles and yaku
 #include "tools/play/win_steps.hpp"
 
 namespace rumika {

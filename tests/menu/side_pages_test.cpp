@@ -1,7 +1,7 @@
 #include "content/timelines/menu/pages.hpp"
 #include "core/settings.hpp"
 #include "tests/menu/menu_table.hpp"
-#include "tests/support/printers.hpp"
+#include "tests/support/printers.hpp"  // IWYU pragma: keep, so that failures name titles and yaku
 
 namespace rumika::play {
 namespace {
