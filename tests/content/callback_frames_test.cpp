@@ -7,19 +7,31 @@
 #include <variant>
 
 #include "battleview/puppets/puppet.hpp"
+#include "content/timelines/battleview/advice_window.hpp"
 #include "content/timelines/battleview/battle_opening.hpp"
+#include "content/timelines/battleview/discards.hpp"
+#include "content/timelines/battleview/result_board.hpp"
 #include "content/timelines/battleview/round_banner.hpp"
 #include "content/timelines/battleview/skill_cutin.hpp"
 #include "content/timelines/battleview/win_presentation.hpp"
 #include "content/timelines/battleview/yakuman/cutin.hpp"
+#include "content/timelines/boards/hand_tray.hpp"
 #include "content/timelines/boards/last_draw_endings.hpp"
 #include "content/timelines/boards/last_draw_intro.hpp"
 #include "content/timelines/boards/last_draw_scene.hpp"
+#include "content/timelines/boards/quota_board.hpp"
+#include "content/timelines/boards/stage.hpp"
 #include "content/timelines/boards/stage_effects.hpp"
 #include "content/timelines/boards/win_cutins.hpp"
+#include "content/timelines/common/widgets.hpp"
+#include "content/timelines/menu/gacha.hpp"
+#include "content/timelines/menu/main_menu.hpp"
+#include "content/timelines/menu/title.hpp"
 #include "content/timelines/puppets/effects.hpp"
 #include "content/timelines/puppets/models.hpp"
 #include "content/timelines/puppets/segments.hpp"
+#include "content/timelines/story/intro.hpp"
+#include "content/timelines/story/movie/movie.hpp"
 
 namespace rumika {
 namespace {
@@ -167,6 +179,71 @@ TEST(CallbackFrames, TheFightersKeepTheFramesThatTheBattleWaitsFor) {
     bounds.push_back(fixed(who + "not-ready caption ends",
                            childAt(opponentModel(opponent), {"notenCaption"}).length(), 60));
   }
+  EXPECT_THAT(moved(bounds), testing::IsEmpty());
+}
+
+TEST(CallbackFrames, TheBoardsAndScreensAroundTheBattleKeepTheFramesThatTheirCallbacksNeed) {
+  const Timeline advice = adviceWindow();
+  const Timeline holder = stageHolder();
+  const Timeline tray = handTray();
+  const Timeline titleScreen = title();
+  const Timeline gacha = gachaScreen();
+  const std::vector<Bound> bounds{
+      fixed("the flight's \"rego\"", tileFlight().frameOf("rego"), 3),
+      fixed("flightStart", flightStart, 3),
+      fixed("flightEnd", flightEnd, 14),
+      fixed("the tile change's \"stoppoint\"", tileChange().frameOf("stoppoint"), 66),
+      fixed("the refill's pass ends", childAt(holder, {"pais", "fallact"}).length(), 20),
+      fixed("holderDrawnBack", holderDrawnBack, 10),
+      fixed("holderReturned", holderReturned, 24),
+      fixed("holderAside", holderAside, 31),
+      fixed("handTraySet", handTraySet, 9),
+      fixed("handTrayIn", handTrayIn, 15),
+      fixed("the hand tray ends", tray.length(), 22),
+      fixed("discardLanded", discardLanded, 19),
+      fixed("discardSettled", discardSettled, 24),
+      fixed("the discards' \"none\"", discardPanel().frameOf("none"), 25),
+      fixed("quotaWindowOpen", quotaWindowOpen, 13),
+      fixed("the quota window's \"p2\"", quotaWindow().frameOf("p2"), 14),
+      fixed("adviceTipWritten", adviceTipWritten, 50),
+      fixed("adviceTipShown", adviceTipShown, 57),
+      fixed("adviceTipClosed", adviceTipClosed, 62),
+      fixed("the kan chooser", advice.frameOf("kannattention"), 80),
+      fixed("the chi chooser", advice.frameOf("chieattention"), 81),
+      fixed("resultCall", resultCall, 10),
+      fixed("resultVerdict", resultVerdict, 100),
+      fixed("resultStageCleared", resultStageCleared, 165),
+      fixed("resultLines", resultLines, 186),
+      fixed("resultGains", resultGains, 196),
+      fixed("shareTaken", shareTaken, 5),
+
+      fixed("the first stamp of the title", titleFirstStamp, 4),
+      fixed("the last stamp of the title", titleFirstStamp + (titleStamps - 1) * titleStampInterval, 37),
+      fixed("titleChime", titleChime, 52),
+      fixed("titleWaiting", titleWaiting, 81),
+      fixed("titleLeaving", titleLeaving, 82),
+      fixed("the title ends", titleScreen.length(), 102),
+      fixed("backBegins", backBegins, 100),
+      fixed("backEnds", backEnds, 120),
+      fixed("gachaArrived", gachaArrived, 9),
+      fixed("gachaCracks", gachaCracks, 12),
+      fixed("gachaPrizeShows", gachaPrizeShows, 19),
+      fixed("gachaOpened", gachaOpened, 35),
+      fixed("introGale", introGale, 177),
+      fixed("the intro's \"stoppoint\"", intro().frameOf("stoppoint"), 275),
+      fixed("movieDoorsOpen", movieDoorsOpen, 8),
+      fixed("movieDelivery", movieDelivery, 63),
+      fixed("movieGaleStrikes", movieGaleStrikes, 153),
+      fixed("movieLaugh", movieLaugh, 181),
+      fixed("movieShout", movieShout, 397),
+      fixed("movieMusic", movieMusic, 416),
+      fixed("movieUphill", movieUphill, 440),
+      fixed("movieWinningTile", movieWinningTile, 861),
+      fixed("movieDisbelief", movieDisbelief, 893),
+      fixed("movieServed", movieServed, 941),
+      fixed("movieTitle", movieTitle, 1052),
+      fixed("movieLength", movieLength, 1150),
+  };
   EXPECT_THAT(moved(bounds), testing::IsEmpty());
 }
 
