@@ -32,6 +32,7 @@
 #include "content/timelines/puppets/segments.hpp"
 #include "content/timelines/story/intro.hpp"
 #include "content/timelines/story/movie/movie.hpp"
+#include "content/timelines/story/story_scene.hpp"
 
 namespace rumika {
 namespace {
@@ -229,6 +230,8 @@ TEST(CallbackFrames, TheBoardsAndScreensAroundTheBattleKeepTheFramesThatTheirCal
       fixed("gachaCracks", gachaCracks, 12),
       fixed("gachaPrizeShows", gachaPrizeShows, 19),
       fixed("gachaOpened", gachaOpened, 35),
+      fixed("paperFanLands", paperFanLands, 13),
+      fixed("the paper fan ends", childAt(storyScene(1), {"hit"}).length(), 20),
       fixed("introGale", introGale, 177),
       fixed("the intro's \"stoppoint\"", intro().frameOf("stoppoint"), 275),
       fixed("movieDoorsOpen", movieDoorsOpen, 8),
