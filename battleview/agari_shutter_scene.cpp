@@ -47,12 +47,12 @@ AgariShutterScene::AgariShutterScene(Clip& parent) : GameClip(parent, "shutteren
   on(winScored, [this] { score(); });
   soundOn(winSuspense, SoundCue::chime);
   on(winTitleLands, [this] { root().soundplayerfunction(cuesOf(root().agarisyougou).sound); });
-  on(winTitleLands + 3, [this] {
+  on(winTitleCalled, [this] {
     if (const auto voice = cuesOf(root().agarisyougou).voice) root().voiceplayerfunction(*voice);
   });
   on(winListed + 1, [this] { markChombo(); });
   on(winHandShown, [this] { showHand(); });
-  on(winTileShown - 1, [this] { sharebtn.arm(); });
+  on(winShareable, [this] { sharebtn.arm(); });
   on(winTileShown, [this] { showWinningTile(); });
   on(winLength, [this] { awaitOk(); });
 }

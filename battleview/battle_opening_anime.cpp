@@ -19,13 +19,13 @@ TekiTweenAnime::TekiTweenAnime(Clip& parent) : GameClip(parent, "opponent") {
 BattleOpeningAnime::BattleOpeningAnime(Clip& parent) : GameClip(parent, "battleOPset") {
   stopOn({1});
   soundOn(openingSlam, SoundCue::shutter);
-  on(openingSlam + 10, [this] { root().battleinitfunc(HandSetup::firstHand); });
+  on(openingSetUp, [this] { root().battleinitfunc(HandSetup::firstHand); });
   on(openingSkippable, [this] { skipbtn.onPress([this] { playFrom("stoppoint"); }); });
   soundOn(openingVersus, SoundCue::versus);
   voiceOn(openingShout, VoiceCue::battleStart);
   soundOn(openingGong, SoundCue::gong);
-  on(openingParting + 2, [this] { root().battleinit2func(); });
-  on(openingLength - 5, [this] { root().battleview.mojiensyutu.playFrom(2); });
+  on(openingTraySet, [this] { root().battleinit2func(); });
+  on(openingBannerStarts, [this] { root().battleview.mojiensyutu.playFrom(2); });
 }
 
 }  // namespace rumika

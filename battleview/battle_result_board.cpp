@@ -44,7 +44,7 @@ BattleResultBoard::BattleResultBoard(Clip& parent) : GameClip(parent, "syoubuari
   stopOn({1, resultGains});
   on(resultCall, [this] { callTheEnd(); });
   on(resultVerdict, [this] { showVerdict(); });
-  on(resultBillOpens - 1, [this] { root().paistage.ps.stopAt("none"); });
+  on(resultStageCleared, [this] { root().paistage.ps.stopAt("none"); });
   on(resultLines, [this] { explainGrade(); });
   on(resultGains, [this] {
     showGains();

@@ -1,11 +1,13 @@
 #include "battleview/hatudou_banner_anime.hpp"
 
+#include "content/timelines/battleview/skill_cutin.hpp"
+
 namespace rumika {
 
 HatudouBannerAnime::HatudouBannerAnime(Clip& parent) : GameClip(parent, "ougihatudoudis") {
   stopOn({1});
   soundOn(2, SoundCue::flourish);
-  on(lastFrame() - 1, [this] {
+  on(timelines::activationBannerHandsBack, [this] {
     turnTutorialPage();
     root().BattleAnimeEndfunc(AnimEndCode::activationBanner);
   });

@@ -3,11 +3,8 @@
 #include "content/timelines/battleview/round_banner.hpp"
 
 namespace rumika {
-namespace {
 
-constexpr int stanceFrame = 31;
-
-}  // namespace
+using namespace timelines;
 
 RoundCaptionDisplay::RoundCaptionDisplay(Clip& parent) : GameClip(parent, "mj") {
   on(1, [this] { kyokudis.redraw(); });
@@ -21,13 +18,13 @@ RoundStartAnime::RoundStartAnime(Clip& parent) : GameClip(parent, "mojiensyutu")
     // A skip before the stance passes it by: both fighters keep their pose until the hand calls for another.
     skbtn.onPress([this] { playFrom("stoppoint"); });
   });
-  on(stanceFrame, [this] { root().battleANIMEfunc(AnimStepCode::takeStance); });
-  on(timelines::roundBannerRestamp, [this] {
+  on(roundBannerStance, [this] { root().battleANIMEfunc(AnimStepCode::takeStance); });
+  on(roundBannerRestamp, [this] {
     moji.mj.stopAt(2);
     moji.playFrom(1);
   });
   on("stoppoint", [this] { playLines("a2"); });
-  on(lastFrame() - 1, [this] { root().gamestartfunc(); });
+  on(roundBannerHandOpens, [this] { root().gamestartfunc(); });
 }
 
 void RoundStartAnime::playLines(Frame run) {

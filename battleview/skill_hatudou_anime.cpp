@@ -1,10 +1,12 @@
 #include "battleview/skill_hatudou_anime.hpp"
 
+#include "content/timelines/battleview/skill_cutin.hpp"
+
 namespace rumika {
 
 SkillCutinTimerAnime::SkillCutinTimerAnime(Clip& parent) : GameClip(parent, "dd") {
   stopOn({1});
-  on(lastFrame() - 1, [this] { root().BattleAnimeEndfunc(AnimEndCode::skillCutin); });
+  on(timelines::skillCutinHandsBack, [this] { root().BattleAnimeEndfunc(AnimEndCode::skillCutin); });
 }
 
 TekiCutinAnime::TekiCutinAnime(Clip& parent) : GameClip(parent, "jinbutucutin") {
@@ -13,7 +15,7 @@ TekiCutinAnime::TekiCutinAnime(Clip& parent) : GameClip(parent, "jinbutucutin") 
     pp.stopAt(numberOf(root().taisenTEKI) + 1);
     ss.stopAt(numberOf(root().taisenTEKI) + 1);
   });
-  soundOn(5, SoundCue::cutIn);
+  soundOn(timelines::skillCutinSweep, SoundCue::cutIn);
 }
 
 void SkillHatudouAnime::skillhatudouANIMEfunc() {

@@ -13,7 +13,7 @@ TumoAgariCutinAnime::TumoAgariCutinAnime(Clip& parent, Clip& back) : GameClip(pa
     exdis.stopAt(earnedMark());
   });
   soundOn(2, SoundCue::stamp);
-  soundOn(tsumoImpact - 1, SoundCue::fanfare);
+  soundOn(tsumoFanfare, SoundCue::fanfare);
   on(tsumoWaiting, [&back] { back.playFrom("gold"); });
   on("stoppoint", [this] { root().afterlastTUMOfunc(LastDrawEnd::won); });
 }

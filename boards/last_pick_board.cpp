@@ -29,7 +29,7 @@ LastPickPaiDisplay::LastPickPaiDisplay(Clip& parent, std::string_view name) : Ga
     pai.playFrom("bf");
     root().AGARItumoHANTEIfunc(LastDrawEvent::miss);
   });
-  on(lastFrame() - 1, [this] {
+  on(timelines::candidateWins, [this] {
     pai.playFrom("wf");
     root().AGARItumofunc(WinBy::tsumo);
   });

@@ -9,7 +9,7 @@ using namespace timelines;
 
 LastTumoIntroPartAnime::LastTumoIntroPartAnime(Clip& parent) : Clip(parent, "whirl") {
   stopOn({lastFrame()});
-  on(10, [this] { m.playFrom(2); });
+  on(whirlRingSpins, [this] { m.playFrom(2); });
 }
 
 LastTumoIntroAnime::LastTumoIntroAnime(Clip& scene) : GameClip(scene, "intro") {

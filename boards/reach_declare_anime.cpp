@@ -10,7 +10,7 @@ ReachDeclareAnime::ReachDeclareAnime(Clip& parent) : GameClip(parent, "reachacti
   stopOn({1});
   soundOn(riichiStickLands, SoundCue::riichi);
   voiceOn(riichiShout, VoiceCue::riichi);
-  on(lastFrame() - 2, [this] { root().BattleAnimeEndfunc(AnimEndCode::riichi); });
+  on(riichiHandsBack, [this] { root().BattleAnimeEndfunc(AnimEndCode::riichi); });
 }
 
 }  // namespace rumika

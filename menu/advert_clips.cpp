@@ -9,7 +9,6 @@ constexpr int showingTicks = 3000;
 // The timer's frames.
 constexpr int stripOn = 16;
 constexpr int stripOff = 17;
-constexpr int lastStep = 28;
 
 }  // namespace
 
@@ -17,14 +16,14 @@ WebBannerTimerAnime::WebBannerTimerAnime(Clip& parent) : GameClip(parent, "banne
   on(1, [this] { onTick([this] { onEnterFrame(); }); });
   on(stripOn, [this] { showStrip(); });
   on(stripOff, [this] { root().webView.setOnScreen(false); });
-  on(lastStep, [this] { showStrip(); });
+  on(lastFrame(), [this] { showStrip(); });
 }
 
 void WebBannerTimerAnime::onEnterFrame() {
   if (--root().ictimer != 0) return stop();
   root().ictimer = stepTicks;
   nextFrame();
-  if (isAt(lastStep)) stopAt(1);
+  if (isAt(lastFrame())) stopAt(1);
 }
 
 void WebBannerTimerAnime::showStrip() {

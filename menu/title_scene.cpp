@@ -23,4 +23,8 @@ TitleScene::TitleScene(Clip& parent) : GameClip(parent, "openingA") {
   on(lastFrame(), [this] { root().OP.menubasic.stopAt(MenuPage::main); });
 }
 
+void TitleScene::GSbtnclick() {
+  playFrom(titleLeaving);
+}
+
 }  // namespace rumika

@@ -13,7 +13,7 @@ class TitleScene : public GameClip {
   ShareButton sharebtn{*this};
 
  private:
-  void GSbtnclick() { playFrom(82); }
+  void GSbtnclick();
 };
 
 }  // namespace rumika

@@ -28,8 +28,9 @@ OpponentBodyAnime::OpponentBodyAnime(Clip& model, OpponentId opponent)
     soundOn(arrived, SoundCue::appear);
     on(arrived, [&model] { model.stopAt("normal"); });
   }
-  // He is heard to go as he begins to rise.
-  if (opponent == OpponentId::ramow) soundOn(segmentOf(design, "fadeout").first + 16, SoundCue::vanish);
+  if (opponent == OpponentId::ramow) {
+    soundOn(segmentOf(design, "fadeout").first + puppet::ramowRisingTick, SoundCue::vanish);
+  }
 }
 
 OpponentModel::OpponentModel(Clip& parent, std::string_view name, OpponentId opponent)
@@ -42,7 +43,7 @@ OpponentModel::OpponentModel(Clip& parent, std::string_view name, OpponentId opp
     flourish_.emplace(*this, "chime", puppet::chimeWidest, SoundCue::sparkle);
   }
   if (opponent == OpponentId::ramow) {
-    flourish_.emplace(*this, "shrinkCaption", puppet::shrinkCaptionIn + 2, SoundCue::caption);
+    flourish_.emplace(*this, "shrinkCaption", puppet::shrinkCaptionHeard, SoundCue::caption);
   }
   for (const puppet::Pose& pose : designOf(opponent).poses) {
     const bool standIn = pose.segment == puppet::bodiless && pose.label != "none";

@@ -61,8 +61,8 @@ void PuppetBody::take(const puppet::Parts& parts) {
 
 void PuppetBody::blowsFrom(int frame) {
   soundOn(frame, SoundCue::blow1);
-  soundOn(frame + 2, SoundCue::blow2);
-  soundOn(frame + 4, SoundCue::blow3);
+  soundOn(frame + puppet::blowGap, SoundCue::blow2);
+  soundOn(frame + 2 * puppet::blowGap, SoundCue::blow3);
 }
 
 void PuppetBody::endOn(int frame, AnimEndCode ended) {

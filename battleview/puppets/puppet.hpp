@@ -49,7 +49,7 @@ class PuppetBody : public GameClip {
   LimbAnime Rfoot{*this, "Rfoot"};
 
  protected:
-  /// Sounds the three beats of an attack, two frames apart.
+  /// Sounds the three beats of an attack, from its first blow.
   void blowsFrom(int frame);
   void endOn(int frame, AnimEndCode ended);
 };

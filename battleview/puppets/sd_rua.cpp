@@ -34,7 +34,7 @@ RuaAttackAnime::RuaAttackAnime(Clip& model, Clip& hitEffect)
 
 KoutyakuEffectAnime::KoutyakuEffectAnime(Clip& model) : GameClip(model, "koutyakueff") {
   stopOn({1});
-  soundOn(puppet::stalemateCaptionIn + 3, SoundCue::flourish);
+  soundOn(puppet::stalemateCaptionHeard, SoundCue::flourish);
   on(puppet::stalemateGone, [this] { root().BattleAnimeEndfunc(AnimEndCode::stalemate); });
 }
 

@@ -1,10 +1,12 @@
 #include "core/widgets/share_button.hpp"
 
+#include "content/timelines/common/widgets.hpp"
+
 namespace rumika {
 
 ShareButton::ShareButton(Clip& parent) : GameClip(parent, "sharebtn") {
   stopOn({1});
-  on(5, [this] { root().twshare(); });
+  on(timelines::shareTaken, [this] { root().twshare(); });
 }
 
 void ShareButton::arm() {

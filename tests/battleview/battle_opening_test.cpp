@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "content/timelines/battleview/battle_opening.hpp"
+#include "content/timelines/battleview/round_banner.hpp"
 #include "tools/play/win_steps.hpp"
 
 namespace rumika {
 namespace {
 
+using namespace timelines;
 using testing::ElementsAre;
 
 /// A game on the first frame of a battle's opening.
@@ -51,24 +54,27 @@ std::array<int, 5> callbacksAfterSkip(Opening& game, const Clip& skipped, const 
 TEST(BattleOpening, RunsEachCueOnItsFrame) {
   Opening game(OpponentId::saru);
   std::vector<std::pair<int, int>> cues;
-  while (!game.opening.isAt(165)) {
+  while (!game.opening.isAt(openingBannerStarts)) {
     game.platform.speaker.sounds.clear();
     game.tick();
     const int frame = game.opening.currentFrame();
     for (const int sound : game.platform.speaker.sounds) cues.emplace_back(frame, sound);
-    EXPECT_EQ(game.root.OP.menubasic.isAt(MenuPage::hidden), frame >= 19) << frame;
-    EXPECT_EQ(game.platform.speaker.voices.size(), frame >= 64 ? 1U : 0U) << frame;
-    EXPECT_EQ(game.screens.paistage.mochipais.isAt("set"), frame == 156) << frame;
+    EXPECT_EQ(game.root.OP.menubasic.isAt(MenuPage::hidden), frame >= openingSetUp) << frame;
+    EXPECT_EQ(game.platform.speaker.voices.size(), frame >= openingShout ? 1U : 0U) << frame;
+    EXPECT_EQ(game.screens.paistage.mochipais.isAt("set"), frame == openingTraySet) << frame;
   }
-  EXPECT_EQ(cues,
-            (decltype(cues){{9, 7}, {45, 19}, {99, 9}, {103, 9}, {107, 9}, {111, 9}, {140, 26}, {165, 8}}));
+  decltype(cues) expected{{openingSlam, 7}, {openingVersus, 19}};
+  // The stamp's clip enters on `openingStamp`, and its beats count from there.
+  for (const int beat : openingStampBeats) expected.emplace_back(openingStamp + beat - 1, 9);
+  expected.insert(expected.end(), {{openingGong, 26}, {openingBannerStarts, 8}});
+  EXPECT_EQ(cues, expected);
   EXPECT_TRUE(game.opening.opponent.tekij.isAt(4));
-  EXPECT_EQ(game.tickUntil([&] { return game.screens.battleview.tumobtn.isOn(); }), 113);
+  EXPECT_EQ(game.tickUntil([&] { return game.screens.battleview.tumobtn.isOn(); }), roundBannerHandOpens - 2);
 }
 
 TEST(BattleOpening, TakesNoTouchBeforeItsSkipIsOffered) {
   Opening game;
-  while (!game.opening.isAt(26)) {
+  while (!game.opening.isAt(openingSkippable)) {
     const int frame = game.opening.currentFrame();
     EXPECT_FALSE(game.canTouch(game.root.OP.menubasic.freeBattlePage.Storybtn));
     game.tap(gameArea.centre());
@@ -79,7 +85,7 @@ TEST(BattleOpening, TakesNoTouchBeforeItsSkipIsOffered) {
 
 TEST(BattleOpening, ASkipOnAnyFrameRunsEachCallbackOnce) {
   Opening game;
-  for (int frame = 26; frame < game.opening.timeline().frameOf("stoppoint"); ++frame) {
+  for (int frame = openingSkippable; frame < game.opening.timeline().frameOf("stoppoint"); ++frame) {
     EXPECT_THAT(callbacksAfterSkip(game, game.opening, game.opening.skipbtn, frame),
                 ElementsAre(1, 1, 1, 1, 1))
         << frame;
@@ -89,15 +95,15 @@ TEST(BattleOpening, ASkipOnAnyFrameRunsEachCallbackOnce) {
 }
 
 TEST(RoundBanner, ASkipOnAnyFrameOpensTheHandOnceAndPassesByAStanceNotYetTaken) {
-  constexpr int stance = 31;
   Opening game;
   // On its first frames the banner of a first hand still lies beneath the opening.
-  const int uncovered = 2 + game.opening.timeline().length() - 164;
+  const int uncovered = 2 + openingLength - openingBannerStarts + 1;
   for (int frame = uncovered; frame < game.banner.timeline().frameOf("stoppoint"); ++frame) {
     EXPECT_THAT(callbacksAfterSkip(game, game.banner, game.banner.skbtn, frame),
-                ElementsAre(1, 1, 1, frame >= stance ? 1 : 0, 1))
+                ElementsAre(1, 1, 1, frame >= roundBannerStance ? 1 : 0, 1))
         << frame;
-    EXPECT_TRUE(frame >= stance || game.screens.battleview.SDensyutu.SDrua.isAt("normal")) << frame;
+    EXPECT_TRUE(frame >= roundBannerStance || game.screens.battleview.SDensyutu.SDrua.isAt("normal"))
+        << frame;
     game.again();
   }
 }

@@ -1,3 +1,4 @@
+#include "content/timelines/battleview/skill_cutin.hpp"
 #include "tests/battle/hands.hpp"
 #include "tests/battleview/indicators.hpp"
 
@@ -101,9 +102,12 @@ TEST(SkillCutin, HandsTheTurnOnAtItsFramesEveryTime) {
     opponentDiscards(game, "5m");
     game.tickUntil([&] { return game.view.skillANIME.jinbutucutin.isPlaying(); });
     EXPECT_EQ(game.view.skillANIME.jinbutucutin.pp.currentFrame(), 3);
-    EXPECT_EQ(game.tickUntil([&] { return game.timesHeard(SoundCue::cutIn) == skill; }), 3);
-    EXPECT_EQ(game.tickUntil([&] { return game.view.ougihatudoudis.isPlaying(); }), 100);
-    EXPECT_EQ(game.tickUntil([&] { return game.canTouch(game.view.tumobtn); }), 44);
+    EXPECT_EQ(game.tickUntil([&] { return game.timesHeard(SoundCue::cutIn) == skill; }),
+              timelines::skillCutinSweep - 2);
+    EXPECT_EQ(game.tickUntil([&] { return game.view.ougihatudoudis.isPlaying(); }),
+              timelines::skillCutinHandsBack - timelines::skillCutinSweep);
+    EXPECT_EQ(game.tickUntil([&] { return game.canTouch(game.view.tumobtn); }),
+              timelines::activationBannerHandsBack - 2);
     EXPECT_EQ(game.timesHeard(SoundCue::flourish), skill);
   }
 }

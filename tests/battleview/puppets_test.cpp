@@ -5,6 +5,8 @@
 #include <map>
 #include <tuple>
 
+#include "content/timelines/puppets/effects.hpp"
+#include "content/timelines/puppets/segments.hpp"
 #include "tools/play/battle_steps.hpp"
 #include "tools/play/story_steps.hpp"
 
@@ -14,6 +16,13 @@ namespace {
 using namespace play;
 using testing::ElementsAre;
 using testing::Pair;
+
+/// The ticks from the first frame of a segment to its last.
+int span(const puppet::Body& body, puppet::Label segment) {
+  return segmentOf(body, segment).last - segmentOf(body, segment).first;
+}
+
+const puppet::Body& heroineBody = puppet::rumikaDesign().body;
 
 constexpr OpponentId attackers[] = {OpponentId::yumcha, OpponentId::saru, OpponentId::syumai,
                                     OpponentId::ramow};
@@ -87,7 +96,7 @@ TEST(Puppets, EveryPickPowersTheHeroineUpAfresh) {
     Stopwatch watch(game, heroine(game), "kibari");
     EXPECT_EQ(game.timesHeard(SoundCue::powerUp), picks);
 
-    EXPECT_THAT(watch.run(), ElementsAre(Pair("end", 34)));
+    EXPECT_THAT(watch.run(), ElementsAre(Pair("end", span(heroineBody, "pup"))));
     toDraw(game);
   }
 }
@@ -98,16 +107,19 @@ TEST(Puppets, AWinIsAnnouncedAndStruckOnItsFrames) {
   becomeReady(game, "5s");
 
   playOnUntil(game, [&] { return heroine(game).isAt("tempai"); });
-  EXPECT_EQ(game.tickUntil([&] { return game.root.ronactdis.isPlaying(); }), 59);
+  EXPECT_EQ(game.tickUntil([&] { return game.root.ronactdis.isPlaying(); }),
+            heroine(game).readyCaption.lastFrame() - 1);
   EXPECT_THAT(Stopwatch(game, heroine(game), "kougeki1").noteSound("caption", SoundCue::caption).run(),
-              ElementsAre(Pair("caption", 1), Pair("end", 79)));
+              ElementsAre(Pair("caption", 1), Pair("end", heroine(game).attackCaption.lastFrame() - 1)));
+  constexpr int blow = puppet::rumikaFirstBlow;
   EXPECT_THAT(Stopwatch(game, heroine(game), "kougeki2")
                   .noteBlows()
                   .noteChange("damage", game.root.tekiHP)
                   .note("reels", [&] { return opponent(game).isAt("kurau"); })
                   .run(),
-              ElementsAre(Pair("blow 1", 10), Pair("blow 2", 12), Pair("blow 3", 14), Pair("damage", 10),
-                          Pair("end", 39), Pair("reels", 10)));
+              ElementsAre(Pair("blow 1", blow), Pair("blow 2", blow + puppet::blowGap),
+                          Pair("blow 3", blow + 2 * puppet::blowGap), Pair("damage", blow),
+                          Pair("end", span(puppet::rumikaAttack(), "kougeki")), Pair("reels", blow)));
 
   // The attack's own last frame sent "Fpose" and then the victory, which must stand and go on moving.
   EXPECT_TRUE(heroine(game).isAt("Vsign"));
@@ -158,7 +170,8 @@ TEST(Puppets, EachOpponentPunishesAHandThatIsNotReady) {
     pick(game, "5m");
 
     EXPECT_THAT(Stopwatch(game, opponent(game), "noten").noteSound("caption", SoundCue::caption).run(),
-                ElementsAre(Pair("caption", 1), Pair("end", 59)));
+                ElementsAre(Pair("caption", 1), Pair("end", opponent(game).notenCaption.lastFrame() - 1)));
+    constexpr int blow = puppet::firstBlow;
     EXPECT_THAT(
         Stopwatch(game, opponent(game), "kougeki")
             .noteBlows()
@@ -166,8 +179,10 @@ TEST(Puppets, EachOpponentPunishesAHandThatIsNotReady) {
             .note("flash", [&] { return heroine(game).attackeff.isPlaying(); })
             .note("idle", [&] { return heroine(game).isAt("kurau") && heroine(game).SDrua.isAt("ud"); })
             .run(),
-        ElementsAre(Pair("blow 1", 9), Pair("blow 2", 11), Pair("blow 3", 13), Pair("damage", 9),
-                    Pair("end", 34), Pair("flash", 9), Pair("idle", 9)));
+        ElementsAre(Pair("blow 1", blow), Pair("blow 2", blow + puppet::blowGap),
+                    Pair("blow 3", blow + 2 * puppet::blowGap), Pair("damage", blow),
+                    Pair("end", span(puppet::opponentDesign(numberOf(id)).body, "kougeki")),
+                    Pair("flash", blow), Pair("idle", blow)));
   }
 }
 
@@ -183,7 +198,8 @@ TEST(Puppets, AGuardedBlowRaisesTheShieldAndStillEndsTheHand) {
   const DigitDisplay& damage = game.view.SDensyutu.ruadamagedis.ruadamagecountdis;
   EXPECT_TRUE(damage.isVisible());
   EXPECT_EQ(damage.shown(), 0);
-  EXPECT_THAT(watch.run(), ElementsAre(Pair("end", 25)));
+  EXPECT_THAT(watch.run(),
+              ElementsAre(Pair("end", span(puppet::yumchaDesign().body, "kougeki") - puppet::firstBlow)));
   EXPECT_TRUE(heroine(game).SDrua.frontparts.isAt("none"));
   EXPECT_EQ(game.root.ruaHP, game.root.ruamaxHP);
 }
@@ -191,9 +207,11 @@ TEST(Puppets, AGuardedBlowRaisesTheShieldAndStillEndsTheHand) {
 TEST(Puppets, AFailedLastDrawEndsInAStalemateAndANewStance) {
   auto game = waitingToDraw();
   becomeReady(game, "1z");
-  EXPECT_THAT(Stopwatch(game, heroine(game), "koutyaku").noteSound("gust", SoundCue::flourish).run(),
-              ElementsAre(Pair("end", 48), Pair("gust", 9)));
-  EXPECT_THAT(Stopwatch(game, heroine(game), "Bstart").run(), ElementsAre(Pair("end", 50)));
+  EXPECT_THAT(
+      Stopwatch(game, heroine(game), "koutyaku").noteSound("gust", SoundCue::flourish).run(),
+      ElementsAre(Pair("end", puppet::stalemateGone - 2), Pair("gust", puppet::stalemateCaptionHeard - 2)));
+  EXPECT_THAT(Stopwatch(game, heroine(game), "Bstart").run(),
+              ElementsAre(Pair("end", span(heroineBody, "kamae"))));
   EXPECT_TRUE(opponent(game).isAt("Fpose"));
   EXPECT_FALSE(heroine(game).koutyakueff.isPlaying());
 }
@@ -204,7 +222,8 @@ TEST(Puppets, ThePenaltyEmptiesTheGaugeAndDealsNoDamage) {
   Stopwatch watch(game, heroine(game), "chombo");
   game.root.ruaSKILLP = 50;
   EXPECT_THAT(watch.noteChange("gauge", game.root.ruaSKILLP).noteChange("damage", game.root.tekiHP).run(),
-              ElementsAre(Pair("end", 78), Pair("gauge", 30)));
+              ElementsAre(Pair("end", span(heroineBody, "gennari")),
+                          Pair("gauge", puppet::rumikaGloom - segmentOf(heroineBody, "gennari").first)));
   EXPECT_EQ(game.root.ruaSKILLP, 0);
 }
 
@@ -214,7 +233,7 @@ TEST(Puppets, TheCookSettlesAfterEdgingInUnlessTheStoryHasMovedOn) {
     StoryScene& scene = openScene(game, 9);
     game.tapWhenReady(scene.NEXTbtn);
     ASSERT_TRUE(scene.SDteki.isAt("fadein"));
-    game.tick(37);
+    game.tick(span(puppet::syumaiDesign().body, "fadein") - 1);
     if (hurried) scene.SDteki.stopAt("skaiwa");
     EXPECT_EQ(game.timesHeard(SoundCue::appear), 0);
     game.tick();
@@ -287,7 +306,7 @@ TEST(Puppets, AnArmSwingsOnFromWhereTheLastPoseLeftIt) {
 TEST(Puppets, TheStormLordVanishesWithHisSound) {
   auto game = waitingToDraw({.opponent = OpponentId::ramow, .level = 50});
   opponent(game).stopAt("fadeout");
-  EXPECT_EQ(game.tickUntil([&] { return game.timesHeard(SoundCue::vanish) > 0; }), 16);
+  EXPECT_EQ(game.tickUntil([&] { return game.timesHeard(SoundCue::vanish) > 0; }), puppet::ramowRisingTick);
   game.tick(60);
   DrawList picture;
   drawTree(opponent(game), picture);

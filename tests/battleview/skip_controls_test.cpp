@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "content/timelines/boards/last_draw_intro.hpp"
+#include "content/timelines/boards/win_cutins.hpp"
 #include "tests/battle/hands.hpp"
 
 namespace rumika::play {
@@ -65,7 +67,7 @@ TEST(SkipOnAnyFrame, OfTheLastDrawsIntroOpensTheBoardOnce) {
         EXPECT_EQ(game.timesHeard(SoundCue::suspense), 1);
         EXPECT_EQ(game.root.tumochancecount, game.root.ketteitumochancecount);
       });
-  EXPECT_EQ(frames, std::pair(30, stoppoint - 1));
+  EXPECT_EQ(frames, std::pair(timelines::lastDrawTitleLands, stoppoint - 1));
 }
 
 TEST(SkipOnAnyFrame, OfTheRonCutinWinsOnce) {
@@ -73,7 +75,8 @@ TEST(SkipOnAnyFrame, OfTheRonCutinWinsOnce) {
     getReady(game, "4p");
     return game.screens.ronactdis.skipbtn;
   };
-  EXPECT_EQ(skipOnEveryFrame({}, toCutin, expectOneWin), std::pair(20, 40));
+  EXPECT_EQ(skipOnEveryFrame({}, toCutin, expectOneWin),
+            std::pair(timelines::ronSkippable, timelines::ronWaiting));
 }
 
 TEST(SkipOnAnyFrame, OfTheTsumoCutinWinsOnce) {
@@ -83,7 +86,7 @@ TEST(SkipOnAnyFrame, OfTheTsumoCutinWinsOnce) {
     playOnUntil(game, [&] { return board.AGARIENSYUTU.isAt(2); });
     return board.AGARIENSYUTU.skbtn;
   };
-  EXPECT_EQ(skipOnEveryFrame({}, toCutin, expectOneWin), std::pair(2, 49));
+  EXPECT_EQ(skipOnEveryFrame({}, toCutin, expectOneWin), std::pair(2, timelines::tsumoWaiting));
 }
 
 TEST(SkipOnAnyFrame, OfAFailedDrawEndsTheHandOnce) {

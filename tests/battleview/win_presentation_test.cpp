@@ -3,12 +3,16 @@
 #include <cstring>
 
 #include "content/timelines/battleview/win_presentation.hpp"
+#include "content/timelines/battleview/yakuman/cutin.hpp"
 #include "tests/battle/hands.hpp"
 #include "tests/battleview/indicators.hpp"
+#include "tests/support/printers.hpp"  // IWYU pragma: keep, so that failures name titles and yaku
 #include "tools/play/win_steps.hpp"
 
 namespace rumika {
 namespace {
+
+using namespace timelines;
 
 using testing::ElementsAre;
 using testing::Pair;
@@ -23,7 +27,7 @@ struct Win : play::BattleTable {
   }
 
   int toOk() {
-    return tickUntil([&] { return scene.isAt(210); });
+    return tickUntil([&] { return scene.isAt(winLength); });
   }
 
   /// The name plate and the han picture of each filled row.
@@ -50,9 +54,11 @@ TEST(WinPresentation, EachTitleHasItsCuesPiecesAndLength) {
     int indicators;
     int points;
   };
-  constexpr int whole = 208;
-  constexpr int direct = whole - (96 - 29);
-  constexpr int filmed = direct + 898;
+  // From frame 2 to the OK; a plain win jumps from its scoring to the opening doors, and a yakuman stands
+  // there while the film plays from its second frame to its hand-back.
+  constexpr int whole = winLength - 2;
+  constexpr int direct = whole - (winOpening - winScored);
+  constexpr int filmed = direct + yakumanHandBack - 2;
   const Case cases[] = {
       {WinTitle::plain, {7, 8}, {}, direct, 1, 1, 1500},
       {WinTitle::mangan, {7, 8, 10}, {13}, whole, 2, 5, 8000},
@@ -65,7 +71,7 @@ TEST(WinPresentation, EachTitleHasItsCuesPiecesAndLength) {
       {WinTitle::tripleYakuman, {7, 31}, {22, 19}, filmed, 3, 9, 96000},
   };
   for (const Case& win : cases) {
-    SCOPED_TRACE(numberOf(win.title));
+    SCOPED_TRACE(testing::PrintToString(win.title));
     Win game(play::ronFor(win.title));
     EXPECT_EQ(game.toOk(), win.ticks);
     EXPECT_EQ(game.platform.speaker.sounds, win.sounds);
@@ -84,7 +90,7 @@ TEST(WinPresentation, EachTitleHasItsCuesPiecesAndLength) {
 TEST(WinPresentation, SharingLeavesItWaitingAndOkAttacksOnce) {
   Win game(play::ronFor(WinTitle::plain));
   game.tapWhenReady(game.scene.sharebtn);
-  EXPECT_TRUE(game.scene.isAt(151));
+  EXPECT_TRUE(game.scene.isAt(winShareable));
   EXPECT_FALSE(game.canTouch(game.view.backbtn));
   game.toOk();
   EXPECT_EQ(game.platform.phone.shares.size(), 1U);
@@ -134,7 +140,7 @@ TEST(WinPresentation, ShareOnAnyFrameSharesOnceAndOkStillStrikesOnce) {
     EXPECT_EQ(game.timesHeard(SoundCue::blow1), 1);
     EXPECT_EQ(game.root.tekiHP, game.root.tekimaxHP - 1500);
   }
-  EXPECT_EQ(frames, std::pair(151, 210));
+  EXPECT_EQ(frames, std::pair(winShareable, winLength));
 }
 
 /// The film offers nothing to touch: taps all through it neither cut it short nor resume the scene twice.
@@ -142,9 +148,9 @@ TEST(YakumanCutin, TapsDuringTheFilmLeaveOneResumeAndOneBlow) {
   Win game(play::ronFor(WinTitle::yakuman));
   game.tickUntil([&] { return game.root.YAKUMANENSYUTU.isPlaying(); });
   int taps = 0;
-  for (; game.scene.isAt(29); game.tick(), ++taps) game.tap(gameArea.centre());
-  EXPECT_EQ(taps, 898);
-  EXPECT_EQ(game.toOk(), 210 - 96);
+  for (; game.scene.isAt(winScored); game.tick(), ++taps) game.tap(gameArea.centre());
+  EXPECT_EQ(taps, yakumanHandBack - 2);
+  EXPECT_EQ(game.toOk(), winLength - winOpening);
   EXPECT_EQ(game.platform.speaker.voices, (std::vector{22, 17}));
   game.tick(20);
   EXPECT_TRUE(game.root.YAKUMANENSYUTU.isAt(1));
@@ -293,7 +299,7 @@ TEST(YakumanCutin, HidesTheShuttersAndNeverStandsStill) {
   game.tickUntil([&] { return game.root.YAKUMANENSYUTU.isPlaying(); });
   const int doorPage = atlas::findPicture("win/door")->sprite.page;
   DrawList before;
-  for (; game.scene.isAt(29); game.tick()) {
+  for (; game.scene.isAt(winScored); game.tick()) {
     const int frame = game.root.YAKUMANENSYUTU.currentFrame();
     const DrawList now = game.picture();
     ASSERT_TRUE(std::none_of(now.begin(), now.end(), [&](const Quad& quad) { return quad.page == doorPage; }))
@@ -303,7 +309,7 @@ TEST(YakumanCutin, HidesTheShuttersAndNeverStandsStill) {
         << frame;
     before = now;
   }
-  EXPECT_TRUE(game.root.YAKUMANENSYUTU.isAt(900));
+  EXPECT_TRUE(game.root.YAKUMANENSYUTU.isAt(yakumanHandBack));
 }
 
 }  // namespace

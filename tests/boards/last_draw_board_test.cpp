@@ -3,6 +3,7 @@
 #include <set>
 #include <tuple>
 
+#include "content/timelines/boards/last_draw_intro.hpp"
 #include "tools/play/battle_steps.hpp"
 #include "tools/play/tiles.hpp"
 
@@ -30,7 +31,8 @@ class ReadyHand : public testing::Test {
 TEST_F(ReadyHand, TheIntroCanBeSkippedOnceItsMusicHasStarted) {
   completeAgainst("7z");
   game.tickUntil([&] { return scene.isAt("s2"); });
-  EXPECT_EQ(game.tickUntil([&] { return game.canTouch(scene.intro.skbtn); }), 29);
+  EXPECT_EQ(game.tickUntil([&] { return game.canTouch(scene.intro.skbtn); }),
+            timelines::lastDrawTitleLands - 1);
   game.tap(scene.intro.skbtn);
   EXPECT_FALSE(game.canTouch(scene.intro.skbtn));
   EXPECT_LT(game.tickUntil([&] { return board.isPresent(); }), 40);
@@ -46,15 +48,16 @@ TEST_F(ReadyHand, TheIntroSoundsItsCuesOnTheirFramesAndThenOpensTheBoard) {
   completeAgainst("7z");
   game.tickUntil([&] { return scene.isAt("s2"); });
   for (const auto& step : {std::tuple{2, SoundCue::lastDrawStart, BgmCue::silence},
-                           {30, SoundCue::suspense, BgmCue::lastDraw},
-                           {117, SoundCue::shutter, BgmCue::lastDraw}}) {
+                           {timelines::lastDrawTitleLands, SoundCue::suspense, BgmCue::lastDraw},
+                           {timelines::lastDrawDoorsShut, SoundCue::shutter, BgmCue::lastDraw}}) {
     const SoundCue sound = std::get<SoundCue>(step);
     const int heard = game.timesHeard(sound);
     game.tickUntil([&] { return game.timesHeard(sound) > heard; });
     EXPECT_EQ(scene.intro.currentFrame(), std::get<int>(step));
     EXPECT_EQ(game.root.nowbgmnum, std::get<BgmCue>(step));
   }
-  EXPECT_EQ(game.tickUntil([&] { return board.isPresent(); }), 190 - 117);
+  EXPECT_EQ(game.tickUntil([&] { return board.isPresent(); }),
+            scene.intro.lastFrame() - timelines::lastDrawDoorsShut);
 }
 
 TEST_F(ReadyHand, TheTouchThatSkippedTheIntroTurnsNoCandidate) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/timelines/boards/stage_effects.hpp"
 #include "tools/play/battle_steps.hpp"
 
 namespace rumika {
@@ -71,10 +72,10 @@ TEST(QuotaWindow, ThePickGoesOnThroughTheRiichiAnnouncement) {
   EXPECT_EQ(game.root.tlimitcount, 13);
   const ReachDeclareAnime& announcement = game.board.reachaction;
   game.tickUntil([&] { return game.timesHeard(SoundCue::riichi) > 0; });
-  EXPECT_EQ(announcement.currentFrame(), 8);
+  EXPECT_EQ(announcement.currentFrame(), timelines::riichiStickLands);
   const std::vector<int>& voices = game.platform.speaker.voices;
   game.tickUntil([&] { return std::count(voices.begin(), voices.end(), numberOf(VoiceCue::riichi)) > 0; });
-  EXPECT_EQ(announcement.currentFrame(), 35);
+  EXPECT_EQ(announcement.currentFrame(), timelines::riichiShout);
   game.tickUntil([&] { return announcement.isAt(1); });
   EXPECT_EQ(game.timesHeard(SoundCue::riichi), 1);
 }

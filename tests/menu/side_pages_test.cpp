@@ -1,5 +1,7 @@
+#include "content/timelines/menu/pages.hpp"
 #include "core/settings.hpp"
 #include "tests/menu/menu_table.hpp"
+#include "tests/support/printers.hpp"  // IWYU pragma: keep, so that failures name titles and yaku
 
 namespace rumika::play {
 namespace {
@@ -106,7 +108,10 @@ TEST(Records, CountYakuAndTilesInTheirCellsAndLeadToEachOther) {
   follow(game, game.main.Hbtn);
   YakuHistoryPage& history = game.menu.yakuHistoryPage;
   for (int cell = 1; cell <= history.yreki.size(); ++cell) {
-    EXPECT_EQ(history.yreki[cell - 1].c.shown(), cell == 12 ? 7 : cell == 26 ? 2 : 0) << cell;
+    EXPECT_EQ(history.yreki[cell - 1].c.shown(), cell == 12   ? 7
+                                                 : cell == 26 ? 2
+                                                              : 0)
+        << "cell " << cell << ", " << testing::PrintToString(static_cast<Yaku>(yakuOfHistoryCell[cell - 1]));
   }
 
   follow(game, history.NEXTbtn);

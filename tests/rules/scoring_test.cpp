@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/rules/hands.hpp"
+#include "tests/support/printers.hpp"  // IWYU pragma: keep, so that failures name titles and yaku
 
 namespace rumika {
 namespace {

@@ -10,6 +10,7 @@ inline constexpr int resultCall = 10;
 inline constexpr int resultVerdict = 100;
 /// The bill slides in, over a stage that has been cleared the frame before.
 inline constexpr int resultBillOpens = 166;
+inline constexpr int resultStageCleared = resultBillOpens - 1;
 inline constexpr int resultLines = 186;
 /// The gains are shown and the controls offered.
 inline constexpr int resultGains = 196;

@@ -8,9 +8,6 @@
 namespace rumika::timelines {
 namespace {
 
-constexpr int closing = 101;
-constexpr int length = 116;
-
 /// One half of a scroll that unrolls from the middle, to the right.
 Timeline scrollHalf() {
   constexpr float width = 244;
@@ -55,23 +52,31 @@ Timeline caption() {
 }  // namespace
 
 Timeline roundBanner() {
-  Timeline t(length);
-  t.label("stoppoint", closing);
+  Timeline t(roundBannerHandOpens + 1);
+  t.label("stoppoint", roundBannerClosing);
 
   Timeline scroll;
   scroll.clip("Lline", scrollHalf()).mirrored();
   scroll.clip("Rline", scrollHalf());
 
   const Layer& banner = t.group().from(2).at(480, 270).scaled(0.92F).with(bob(3, 90));
-  addRays(t, palette::gold).in(banner).scaled(1.6F).faded(0.45F).with(fadeIn(56)).with(fadeOut(closing - 6));
+  addRays(t, palette::gold)
+      .in(banner)
+      .scaled(1.6F)
+      .faded(0.45F)
+      .with(fadeIn(56))
+      .with(fadeOut(roundBannerClosing - 6));
   t.clip("BTmoji", scroll).in(banner).with(shake(66, 5));
   t.clip("moji", caption())
       .in(banner)
       .from(8)
-      .zoom({{14, 0.96}, {roundBannerRestamp - 1, 1.02}, {roundBannerRestamp, 0.96}, {closing, 1.02}})
-      .with(popOut(closing));
+      .zoom({{14, 0.96},
+             {roundBannerRestamp - 1, 1.02},
+             {roundBannerRestamp, 0.96},
+             {roundBannerClosing, 1.02}})
+      .with(popOut(roundBannerClosing));
   addBlast(t, 66, 300, palette::gold).in(banner);
-  t.clip("skbtn", skipControl()).during(2, closing - 1);
+  t.clip("skbtn", skipControl()).during(2, roundBannerClosing - 1);
   return t;
 }
 

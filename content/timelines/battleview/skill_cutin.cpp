@@ -9,7 +9,7 @@ namespace rumika::timelines {
 namespace {
 
 constexpr int cutinLeaves = 95;
-constexpr int cutinEnds = 106;
+constexpr int cutinEnds = skillCutinHandsBack + 1;
 constexpr Rect band{0, 170, 960, 290};
 
 /// A band across the screen with gold edges, which opens like an eye and closes by frame `last`.
@@ -57,7 +57,10 @@ Timeline portrait() {
       .at(730, band.bottom() + 4)
       .scaled(1.12F)
       .clippedTo({0, 0, band.width, band.bottom()})
-      .shiftX({{4, 520}, {15, 0, Ease::back}, {cutinLeaves - 3, -22}, {cutinLeaves + 5, 560, Ease::in}});
+      .shiftX({{skillCutinSweep - 1, 520},
+               {15, 0, Ease::back},
+               {cutinLeaves - 3, -22},
+               {cutinLeaves + 5, 560, Ease::in}});
   t.clip("ss", Timeline::pictureSet("skillcutin/arts"))
       .from(2)
       .at(270, band.bottom() - 62)
@@ -94,7 +97,7 @@ Timeline skillCutin() {
 Timeline activationBanner() {
   constexpr Rect strip{0, 226, 960, 132};
   constexpr int impact = 9;
-  constexpr int handsBack = 46;
+  constexpr int handsBack = activationBannerHandsBack;
   Timeline t(handsBack + 1);
   t.touchArea(gameArea).during(2, handsBack - 1);
   const Layer& open = addBand(t, strip, Colour::hex(0x8f1f22), handsBack - 7, handsBack);

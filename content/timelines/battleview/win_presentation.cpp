@@ -99,7 +99,7 @@ void addHand(Timeline& t) {
       .at(774, 538)
       .scaled(0.9F)
       .with(stampIn(winTileShown + 6));
-  t.clip("sharebtn", shareButton()).from(winTileShown - 1).at(904, 326).with(fadeIn(winTileShown - 2));
+  t.clip("sharebtn", shareButton()).from(winShareable).at(904, 326).with(fadeIn(winShareable - 1));
   t.clip("okbtn", button(ButtonCaption::ok)).from(winLength).at(884, 538).with(pulse());
 }
 

@@ -11,6 +11,8 @@ inline constexpr int lastDrawDoorsShut = 117;
 
 /// For a `LastTumoIntroAnime`. It ends on shut doors.
 Timeline lastDrawIntro();
+/// The whirl beneath the title sets its ring of tiles spinning on this frame of its own.
+inline constexpr int whirlRingSpins = 10;
 
 /// The same doors, opening on what lies beneath.
 Timeline lastDrawDoorsOpening();

@@ -102,7 +102,8 @@ Timeline candidate(int position) {
   constexpr int edgeOn = 9;
   constexpr int shown = candidateShown;
   constexpr int hit = shown + 1;
-  Timeline t = Timeline(80).sinkWhenHeld();
+  constexpr int last = candidateWins + 1;
+  Timeline t = Timeline(last).sinkWhenHeld();
 
   const Layer& glory = t.group().from(hit).with(popIn(hit, 14));
   addRays(t, palette::gold, 200).in(glory).scaled(1.1F);
@@ -112,7 +113,7 @@ Timeline candidate(int position) {
           .with(popIn(6 + 2 * position, 12, Clock::entry))
           .stretchX({{2, 1}, {edgeOn, 0.04, Ease::in}, {shown, 1, Ease::out}})
           .zoom({{1, 1}, {edgeOn, 1.25, Ease::out}, {shown, 1, Ease::in}, {34, 1.16, Ease::elastic}});
-  const Layer& back = t.group().in(tile).hiddenDuring(edgeOn, 80).with(bob(1.5F, 90, position * 11));
+  const Layer& back = t.group().in(tile).hiddenDuring(edgeOn, last).with(bob(1.5F, 90, position * 11));
   t.picture("common/tiles/back").in(back);
   t.clip("hintdis", Timeline::pictureSet("lastdraw/hints")).in(back).at(0, -4).scaled(1 / size);
   t.picture("common/tile-glows/halo").in(tile).from(hit);

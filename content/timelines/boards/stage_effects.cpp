@@ -78,7 +78,7 @@ Timeline tileChange() {
 }
 
 Timeline riichiDeclaration() {
-  Timeline t(82);
+  Timeline t(riichiHandsBack + 2);
   const Layer& scene = t.group()
                            .from(2)
                            .at(stageMiddle)

@@ -18,6 +18,8 @@ Timeline tileChange();
 // The frames of the riichi declaration that its behaviour acts on.
 inline constexpr int riichiStickLands = 8;
 inline constexpr int riichiShout = 35;
+/// It hands back to the battle as it fades away.
+inline constexpr int riichiHandsBack = 80;
 
 /// For a `ReachDeclareAnime`.
 Timeline riichiDeclaration();

@@ -10,6 +10,8 @@ inline constexpr int ronImpact = 7;
 inline constexpr int ronSkippable = 20;
 inline constexpr int ronWaiting = 40;
 inline constexpr int tsumoImpact = 5;
+/// The fanfare strikes up a frame ahead of the shout.
+inline constexpr int tsumoFanfare = tsumoImpact - 1;
 inline constexpr int tsumoWaiting = 49;
 
 /// For a `RonCutinAnime`.

@@ -69,7 +69,7 @@ Timeline tileFace() {
 
 Timeline shareButton() {
   Timeline t(18);
-  const Layer& face = t.group().zoom({{1, 1}, {4, 0.86, Ease::out}, {18, 1, Ease::elastic}});
+  const Layer& face = t.group().zoom({{1, 1}, {shareTaken - 1, 0.86, Ease::out}, {18, 1, Ease::elastic}});
   t.picture("common/marks/share").in(face);
   t.picture("common/icons/share").in(face).at(0, -11).scaled(0.6F);
   t.touchArea(Rect::centred(72, 72));

@@ -28,8 +28,9 @@ Timeline counter(int highest);
 /// A tile, shown at the frame of its code; the markers other than the obstacle are blank.
 Timeline tileFace();
 
-/// For a `ShareButton`; 72 each way.
+/// For a `ShareButton`; 72 each way. Pressed, it sinks in and shares the screen as it springs back.
 Timeline shareButton();
+inline constexpr int shareTaken = 5;
 
 /// Nothing but a touch area.
 Timeline touchPad(Rect area);

@@ -166,6 +166,9 @@ inline constexpr int syllableFrames = 12;
 inline constexpr int limbSwingFrames = 12;
 inline constexpr int limbLabelFrames = 32 * limbSwingFrames;
 
+/// Every attack strikes three blows, this many ticks apart.
+inline constexpr int blowGap = 2;
+
 /// Blinking repeats after this many ticks; as each round begins, everybody's eyes are open.
 inline constexpr int blinkCycle = 440;
 
@@ -182,6 +185,8 @@ const Design& yumchaDesign();
 const Design& saruDesign();
 const Design& syumaiDesign();
 const Design& ramowDesign();
+/// The storm lord is heard to go so many ticks into his fade-out, as he begins to rise.
+inline constexpr int ramowRisingTick = 16;
 
 /// Opponent 0 to 4.
 const Design& opponentDesign(int opponent);

@@ -3,6 +3,7 @@
 #include "content/timelines/common/effects.hpp"
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/common/palette.hpp"
+#include "content/timelines/puppets/design.hpp"
 
 namespace rumika::puppet {
 namespace {
@@ -72,7 +73,7 @@ Timeline hitEffect() {
         .at(place)
         .turned(place.y)
         .zoom({{frame, 0.45}, {frame + 1, 0.62, Ease::out}, {frame + 4, 0, Ease::in}});
-    frame += 2;
+    frame += blowGap;
   }
   for (const Point flight : flights) {
     t.picture("rumika/marks/star")

@@ -21,7 +21,7 @@ Segment empty(int first, int last);
 
 /// An opponent's attack runs from frame 171 to 205, and its blows land on these ticks of it.
 inline constexpr int firstBlow = 9;
-inline constexpr int lastBlow = 13;
+inline constexpr int lastBlow = firstBlow + 2 * blowGap;
 Segment attack(std::vector<Posture> postures);
 
 /// How far a fighter dashes to stand at arm's length from the other.

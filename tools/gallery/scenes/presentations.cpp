@@ -1,3 +1,5 @@
+#include "content/timelines/battleview/round_banner.hpp"
+#include "content/timelines/battleview/win_presentation.hpp"
 #include "tools/gallery/gallery.hpp"
 #include "tools/play/tiles.hpp"
 #include "tools/play/win_steps.hpp"
@@ -36,7 +38,8 @@ GALLERY_SCENE(roundBanner) {
   game.root.ba_kaze = GameRoot::dealerSeat;
   game.root.honbanum = 1;
   play::declareRon(game, play::ronFor(WinTitle::plain));
-  play::playOnUntil(game, [&] { return game.view.mojiensyutu.isAt(40); });
+  // The fighters in their stance beneath the hand's name.
+  play::playOnUntil(game, [&] { return game.view.mojiensyutu.isAt(timelines::roundBannerStance + 9); });
   gallery.shoot("round-banner-repeat", game);
   // Skipped before the stance, the next hand opens on the fighters as the last one left them.
   play::toDraw(game);
@@ -55,7 +58,8 @@ GALLERY_SCENE(winTitles) {
   for (const std::string name : names) {
     auto game = play::waitingToDraw();
     play::declareRon(game, play::ronFor(static_cast<WinTitle>(++title)));
-    game.tickUntil([&] { return game.root.shutterensyutu.isAt(131); });
+    // The title alone, before the yaku list enters.
+    game.tickUntil([&] { return game.root.shutterensyutu.isAt(timelines::winListed - 5); });
     gallery.addCell(game);
     shootWin(gallery, "win-" + name, game);
   }
