@@ -124,8 +124,8 @@ test('Escape leaves the page for the one before, and no other key does', async t
 });
 
 for (const browser of browsers) {
-  test(`it fits the screen at full density when turned, and keeps clear of a notch (${browser})`, async t => {
-    const phone = await Phone.take(t, {browser});
+  test(`a window with a mouse plays upright, fitted at full density and clear of a notch (${browser})`, async t => {
+    const phone = await Phone.take(t, {browser, mouse: true});
     await phone.load();
     await phone.resize(...upright[browser]);
     await phone.evaluate(() => document.head.append(Object.assign(document.createElement('style'), {
