@@ -161,3 +161,23 @@ for (const browser of browsers) {
     await phone.assertNoFaults();
   });
 }
+
+// WebKitGTK's driver can neither cut the network nor fail a module's request.
+test('with no network after the page itself has come, the page says so, and its Try again loads it only once the network is back', async t => {
+  const phone = await Phone.take(t);
+  await phone.failRequests('/games/rumika/[^?]');
+  await phone.load();
+  assert.match(await phone.visibleText(), /could not be loaded/);
+  let loads = 0;
+  phone.page.on('load', () => ++loads);
+
+  await phone.page.click('button');
+  await phone.page.waitForFunction(() => !document.querySelector('button').disabled, null, {polling: 20});
+  assert.equal(loads, 0);
+  assert.match(await phone.visibleText(), /could not be loaded/);
+
+  await phone.restoreRequests();
+  await Promise.all([phone.page.waitForEvent('load'), phone.page.click('button')]);
+  await phone.tick(0);
+  assert.equal(await phone.visibleText(), '');
+});
