@@ -30,6 +30,13 @@ bool PageCache::load(const DrawList& list, std::span<const int> coming) {
   }
   for (const int page : coming) slots_[static_cast<std::size_t>(page)].lastComing = now_;
 
+  const bool complete = loadMissing();
+  sendAhead(coming);
+  return complete;
+}
+
+/// Sends the pages that the picture lacks whole. False while one has yet to arrive.
+bool PageCache::loadMissing() {
   for (const int page : missing_) source_.request(page, true);
   bool complete = true;
   for (const int page : missing_) {
@@ -39,9 +46,12 @@ bool PageCache::load(const DrawList& list, std::span<const int> coming) {
     }
     send(page, std::numeric_limits<std::size_t>::max());
   }
+  return complete;
+}
 
-  // A page on the screen that the view now needs with more pixels comes like a page to come, ahead of them, and
-  // is drawn as it is until then.
+/// Sends a little of the pages to come. A page on the screen that the view now needs with more pixels comes
+/// like them, ahead of them, and is drawn as it is until then.
+void PageCache::sendAhead(std::span<const int> coming) {
   std::size_t allowance = comingBytesPerFrame;
   const auto sendSome = [&](int page) {
     if (allowance > 0 && start(page, true)) allowance -= std::min(allowance, send(page, allowance));
@@ -60,11 +70,10 @@ bool PageCache::load(const DrawList& list, std::span<const int> coming) {
     if (wanted > budget_) break;
     if (wantsRows(page)) sendSome(page);
   }
-  return complete;
 }
 
-/// Whether a page that is not to be waited for lacks rows: it is not wholly held, or the source now has it with
-/// more pixels than it is held with. It asks the source for them.
+/// Whether a page that is not to be waited for lacks rows: it is not wholly held, or the source now has it
+/// with more pixels than it is held with. It asks the source for them.
 bool PageCache::wantsRows(int page) {
   Slot& slot = slots_[static_cast<std::size_t>(page)];
   if (!slot.complete()) {
@@ -108,7 +117,8 @@ std::size_t PageCache::send(int page, std::size_t bytes) {
   Texture& texture = slot.filling();
   glBindTexture(GL_TEXTURE_2D, texture.name);
   const int from = std::exchange(texture.rowsSent, source_.send(page, texture.rowsSent, bytes));
-  const std::size_t sent = static_cast<std::size_t>(texture.rowsSent - from) * static_cast<std::size_t>(texture.width) * 4;
+  const std::size_t sent =
+      static_cast<std::size_t>(texture.rowsSent - from) * static_cast<std::size_t>(texture.width) * 4;
   if (&texture == &slot.sharper && texture.complete()) {
     release(slot.shown);
     slot.shown = std::exchange(slot.sharper, {});

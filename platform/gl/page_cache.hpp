@@ -34,9 +34,9 @@ class PageSource {
   /// has gone it forgets the page, and until then it can start again from the first.
   virtual int send(int page, int row, std::size_t bytes) = 0;
 
-  /// Whether a page that has been sent would now come with more pixels, as after the view has grown. The cache
-  /// then requests it again, and draws the one that it holds until the sharper one has been sent. A source
-  /// that always gives the whole page need not say.
+  /// Whether a page that has been sent would now come with more pixels, as after the view has grown. The
+  /// cache then requests it again, and draws the one that it holds until the sharper one has been sent. A
+  /// source that always gives the whole page need not say.
   virtual bool sharper(int /*page*/) { return false; }
 };
 
@@ -73,12 +73,15 @@ class PageCache {
     int rowsSent = 0;
 
     bool complete() const { return name != 0 && rowsSent == height; }
-    std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
+    std::size_t bytes() const {
+      return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
   };
 
   struct Slot {
     Texture shown;
-    /// Where a held page is being sent again with more pixels. It takes the place of `shown` once it is whole.
+    /// Where a held page is being sent again with more pixels. It takes the place of `shown` once it is
+    /// whole.
     Texture sharper;
     /// The source has been asked for the page again, with more pixels than `shown` has.
     bool sharpening = false;
@@ -93,6 +96,8 @@ class PageCache {
     Texture& filling() { return complete() ? sharper : shown; }
   };
 
+  bool loadMissing();
+  void sendAhead(std::span<const int> coming);
   bool wantsRows(int page);
   bool start(int page, bool coming);
   std::size_t send(int page, std::size_t bytes);

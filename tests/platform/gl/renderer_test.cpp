@@ -58,12 +58,15 @@ struct ScaledPages final : PageSource {
   Size arrived(int page, bool /*needed*/) override {
     if (!hasArrived || !decoding.contains(page)) return {};
     const AtlasPage& full = atlas::pages()[static_cast<std::size_t>(page)];
-    const auto part = [&](int side) { return static_cast<int>(std::ceil(static_cast<float>(side) * decoding[page])); };
+    const auto part = [&](int side) {
+      return static_cast<int>(std::ceil(static_cast<float>(side) * decoding[page]));
+    };
     return {part(full.width), part(full.height)};
   }
   int send(int page, int row, std::size_t bytes) override {
     const auto [width, height] = arrived(page, false);
-    const std::size_t rows = std::clamp<std::size_t>(bytes / (static_cast<std::size_t>(width) * 4), 1, height - row);
+    const std::size_t rows =
+        std::clamp<std::size_t>(bytes / (static_cast<std::size_t>(width) * 4), 1, height - row);
     if (row + static_cast<int>(rows) == height) decoding.erase(page);
     return row + static_cast<int>(rows);
   }
