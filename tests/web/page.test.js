@@ -3,14 +3,9 @@ import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {test} from 'node:test';
 import {gzipSync} from 'node:zlib';
 
-import {browsers, Phone, site, subPath} from './phone.js';
+import {bareBand, browsers, introTicks, makerButton, Phone, site, subPath, upright} from './phone.js';
 
-const makerButton = [86, 611];
-const bareBand = [860, 611];
 const titleShareButton = [910, 50];
-const introTicks = 400;
-/** A phone held upright. GTK keeps WebKit's window from being narrower than about 450 pixels. */
-const upright = {chromium: [390, 844], webkit: [480, 844]};
 
 const filesUnder = folder => readdirSync(folder).flatMap(name =>
   statSync(folder + name).isDirectory() ? filesUnder(`${folder}${name}/`) : folder + name);

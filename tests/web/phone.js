@@ -21,6 +21,14 @@ const touchTypes = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'};
 const screenshotEvery = 240;
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png', '.wasm': 'application/wasm'};
 
+/** Where the game's maker button is, and a part of the band beneath the game that takes no touch, in game units. */
+export const makerButton = [86, 611];
+export const bareBand = [860, 611];
+/** From the load to the title screen. */
+export const introTicks = 400;
+/** A phone held upright. GTK keeps WebKit's window from being narrower than about 450 pixels. */
+export const upright = {chromium: [390, 844], webkit: [480, 844]};
+
 /** The browsers that the tests run in, and the ways each is tried. */
 export const browsers = ['chromium', 'webkit'];
 export const setups = browsers.flatMap(browser => [{browser}, {browser, refuseOgg: true}]);

@@ -2,13 +2,8 @@ import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {test} from 'node:test';
 
-import {browsers, build, Phone} from './phone.js';
+import {bareBand, browsers, build, introTicks, makerButton, Phone, upright} from './phone.js';
 
-const makerButton = [86, 611];
-const bareBand = [860, 611];
-const introTicks = 400;
-/** A phone held upright. GTK keeps WebKit's window from being narrower than about 450 pixels. */
-const upright = {chromium: [390, 844], webkit: [480, 844]};
 const sideways = [844, 390];
 
 /** The leftmost column of the screen's picture, in CSS pixels, that is not black: where the game's area begins. */
