@@ -79,9 +79,11 @@ export class Phone {
     this.origin = origin;
   }
 
-  /** Has `func(arg)` run in every page loaded after this, before the page's own scripts. */
+  /** Has `func(arg)` run in every page loaded after this, before the page's own scripts, until the call that it returns. */
   prepare(func, arg) {
-    this.#preludes.push(`(${func})(${JSON.stringify(arg ?? null)});`);
+    const prelude = `(${func})(${JSON.stringify(arg ?? null)});`;
+    this.#preludes.push(prelude);
+    return () => this.#preludes.splice(this.#preludes.indexOf(prelude), 1);
   }
 
   /** Opens the page, and waits for its first picture or a message. */
@@ -299,14 +301,22 @@ class WebKitPhone extends Phone {
     await this.driver.goTo(url);
   }
 
-  /** Its driver cannot stop a request, so the page's own fetches fail as with no network: see rig.js. */
+  /**
+   * Its driver cannot stop a request, so the page's own fetches fail as with no network, in this page and those
+   * loaded after it: see rig.js.
+   */
   failRequests(pattern) {
-    return this.evaluate(source => (window.failingFetches = new RegExp(source)), pattern);
+    const fail = source => (window.failingFetches = new RegExp(source));
+    this.#stopFailing = this.prepare(fail, pattern);
+    return this.evaluate(fail, pattern);
   }
 
   restoreRequests() {
+    this.#stopFailing();
     return this.evaluate(() => (window.failingFetches = null));
   }
+
+  #stopFailing;
 
   evaluate(func, arg) {
     return this.driver.evaluate(func, arg);

@@ -5,6 +5,7 @@ import {test} from 'node:test';
 import {bareBand, browsers, build, introTicks, makerButton, Phone, upright} from './phone.js';
 
 const sideways = [844, 390];
+const titleShareButton = [910, 50];
 
 /** The leftmost column of the screen's picture, in CSS pixels, that is not black: where the game's area begins. */
 async function leftEdge(phone) {
@@ -176,3 +177,24 @@ test('with no network after the page itself has come, the page says so, and its 
   await phone.tick(0);
   assert.equal(await phone.visibleText(), '');
 });
+
+for (const browser of browsers) {
+  test(`where the sound's own decoder could not be fetched, it is fetched again for the next sound (${browser}, refusing Ogg)`, async t => {
+    const phone = await Phone.take(t, {browser, refuseOgg: true});
+    await phone.failRequests('/vorbis\\.wasm');
+    await phone.load();
+    await phone.tap(bareBand);
+    await phone.tickInRealTime(introTicks);
+    await phone.restoreRequests();
+    const restoredAt = await phone.evaluate(() => performance.now());
+    await phone.tap(titleShareButton);
+    await phone.tickInRealTime(120);
+
+    const cues = await phone.cuesOnceHeard();
+    t.diagnostic(cues.map(({cue, askedAt, heardAt}) => `${cue} ${Math.round(askedAt)} ${heardAt ? 'heard' : 'not heard'}`).join(', '));
+    assert.ok(cues.some(({askedAt, startedAt}) => askedAt < restoredAt && !startedAt));
+    assert.ok(cues.some(({askedAt, heardAt}) => askedAt > restoredAt && heardAt));
+    phone.faults = phone.faults.filter(fault => !/Failed to load resource/.test(fault));
+    await phone.assertNoFaults();
+  });
+}

@@ -21,12 +21,12 @@ export class Decoder {
   }
 
   /**
-   * An audio buffer of the file `name`, for any audio context, or null for a damaged file, for one that is no
-   * longer `wanted` when its turn comes, and for every file that waits while the decoder cannot start.
+   * An audio buffer of the file `name`, for any audio context, or null for a damaged file and for one that is no
+   * longer `wanted` when its turn comes. It fails for every file that waits while the decoder cannot start.
    */
   decode(name, bytes, wanted = () => true) {
-    return new Promise(resolve => {
-      this.#waiting[this.#hurried.has(name) ? 'unshift' : 'push']({name, bytes, wanted, resolve});
+    return new Promise((resolve, reject) => {
+      this.#waiting[this.#hurried.has(name) ? 'unshift' : 'push']({name, bytes, wanted, resolve, reject});
       if (!this.#worker) this.#start();
       this.#startNext();
     });
@@ -52,16 +52,17 @@ export class Decoder {
   }
 
   /**
-   * A worker that cannot start, or whose program cannot be fetched, gives silence for the files that wait, and
-   * the next file starts another: the network may be back by then. A fault in decoding one file is the answer
-   * for that file alone.
+   * A worker that cannot start, or whose program cannot be fetched, fails the files that wait, and the next file
+   * starts another: the network may be back by then. A fault in decoding one file is the answer for that file
+   * alone.
    */
   #fail(worker) {
     if (this.#worker !== worker) return;
     worker.terminate();
     this.#worker = null;
     this.#ready = false;
-    for (const job of [this.#current, ...this.#waiting.splice(0)]) job?.resolve(null);
+    const problem = new Error('the sound decoder could not start');
+    for (const job of [this.#current, ...this.#waiting.splice(0)]) job?.reject(problem);
     this.#current = null;
   }
 

@@ -113,7 +113,7 @@ export class Sound {
     this.#tracks.delete(track);
   }
 
-  /** Null for a file that could not be fetched, which is fetched again when it is next played. */
+  /** Null for a file that could not be fetched or decoded now, which is tried again when it is next played. */
   #effect(name, {asked = false} = {}) {
     if (asked) this.#decoders.effects?.hurry(name);
     if (!this.#decoded.has(name)) {
@@ -128,7 +128,7 @@ export class Sound {
   /**
    * The browser's decoder where it has one, and ours where it has none or refuses the file. Null for a damaged
    * file, and for one that our decoder would only reach once it is no longer `wanted`. It fails when the file
-   * cannot be fetched.
+   * cannot be fetched, or our decoder cannot start.
    */
   async #decode(name, wanted) {
     const bytes = await (await this.#files.get(name, {optional: true})).arrayBuffer();
