@@ -11,6 +11,8 @@ void pageRequestPicture(const char* file, bool needed);
 void pageMeasurePicture(const char* file, int* width, int* height);
 /// Returns the row after the last that it sent.
 int pageSendPicture(const char* file, int row, double bytes);
+/// Whether the page, sent for a smaller view, would now come with more pixels.
+bool pagePictureSharper(const char* file);
 
 void pageMixAudio();
 void pagePlay(const char* channel, int cue);

@@ -7,6 +7,7 @@ mergeInto(LibraryManager.library, {
     HEAP32[height >> 2] = size[1];
   },
   pageSendPicture: function (file, row, bytes) { return Module['pictures'].send(UTF8ToString(file), row, bytes, GLctx); },
+  pagePictureSharper: function (file) { return Module['pictures'].sharper(UTF8ToString(file)); },
 
   pageMixAudio: function () { Module['sound'].mixWithOtherApps(); },
   pagePlay: function (channel, cue) { Module['sound'].play(UTF8ToString(channel), cue); },

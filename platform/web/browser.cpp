@@ -51,6 +51,10 @@ int Browser::send(int page, int row, std::size_t bytes) {
   return pageSendPicture(fileOf(page).c_str(), row, static_cast<double>(bytes));
 }
 
+bool Browser::sharper(int page) {
+  return pagePictureSharper(fileOf(page).c_str());
+}
+
 void Browser::mixWithOtherApps() {
   pageMixAudio();
 }

@@ -40,6 +40,7 @@ class Browser final : public Audio, public Device, public ShareSheet, public Sto
   void request(int page, bool needed) override;
   Size arrived(int page, bool needed) override;
   int send(int page, int row, std::size_t bytes) override;
+  bool sharper(int page) override;
 
   int context_ = 0;
   std::optional<Renderer> renderer_;

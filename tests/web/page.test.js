@@ -3,14 +3,9 @@ import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {test} from 'node:test';
 import {gzipSync} from 'node:zlib';
 
-import {browsers, Phone, site, subPath} from './phone.js';
+import {bareBand, browsers, introTicks, makerButton, Phone, site, subPath, upright} from './phone.js';
 
-const makerButton = [86, 611];
-const bareBand = [860, 611];
 const titleShareButton = [910, 50];
-const introTicks = 400;
-/** A phone held upright. GTK keeps WebKit's window from being narrower than about 450 pixels. */
-const upright = {chromium: [390, 844], webkit: [480, 844]};
 
 const filesUnder = folder => readdirSync(folder).flatMap(name =>
   statSync(folder + name).isDirectory() ? filesUnder(`${folder}${name}/`) : folder + name);
@@ -124,8 +119,8 @@ test('Escape leaves the page for the one before, and no other key does', async t
 });
 
 for (const browser of browsers) {
-  test(`it fits the screen at full density when turned, and keeps clear of a notch (${browser})`, async t => {
-    const phone = await Phone.take(t, {browser});
+  test(`a window with a mouse plays upright, fitted at full density and clear of a notch (${browser})`, async t => {
+    const phone = await Phone.take(t, {browser, mouse: true});
     await phone.load();
     await phone.resize(...upright[browser]);
     await phone.evaluate(() => document.head.append(Object.assign(document.createElement('style'), {

@@ -17,7 +17,17 @@ export const site = `${build}web/site/`;
 const screenshots = `${build}web/screenshots/`;
 
 export const subPath = '/games/rumika/';
+const touchTypes = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'};
+const screenshotEvery = 240;
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png', '.wasm': 'application/wasm'};
+
+/** Where the game's maker button is, and a part of the band beneath the game that takes no touch, in game units. */
+export const makerButton = [86, 611];
+export const bareBand = [860, 611];
+/** From the load to the title screen. */
+export const introTicks = 400;
+/** A phone held upright. GTK keeps WebKit's window from being narrower than about 450 pixels. */
+export const upright = {chromium: [390, 844], webkit: [480, 844]};
 
 /** The browsers that the tests run in, and the ways each is tried. */
 export const browsers = ['chromium', 'webkit'];
@@ -51,12 +61,13 @@ export class Phone {
 
   /**
    * A phone for the length of the test `t`; `refuseOgg` makes the browser refuse Ogg as Safari's did, and
-   * `files` are served in place of the site's.
+   * `files` are served in place of the site's. With `mouse`, Chromium is a computer with a mouse in place of a
+   * touch screen, and a touch is the mouse's button; WebKitGTK's window is one anyway: see `pretendTouch`.
    */
-  static async take(t, {browser = 'chromium', refuseOgg = false, viewport = {width: 844, height: 390}, files} = {}) {
+  static async take(t, {browser = 'chromium', refuseOgg = false, viewport = {width: 844, height: 390}, files, mouse = false} = {}) {
     const preludes = [];
     const origin = await serveSite(t, () => preludes.join('\n'), files);
-    const phone = await (browser === 'webkit' ? WebKitPhone : ChromiumPhone).open(t, origin, viewport);
+    const phone = await (browser === 'webkit' ? WebKitPhone : ChromiumPhone).open(t, origin, viewport, {mouse});
     phone.#preludes = preludes;
     phone.prepare(rig, {refuseOgg});
     return phone;
@@ -68,9 +79,11 @@ export class Phone {
     this.origin = origin;
   }
 
-  /** Has `func(arg)` run in every page loaded after this, before the page's own scripts. */
+  /** Has `func(arg)` run in every page loaded after this, before the page's own scripts, until the call that it returns. */
   prepare(func, arg) {
-    this.#preludes.push(`(${func})(${JSON.stringify(arg ?? null)});`);
+    const prelude = `(${func})(${JSON.stringify(arg ?? null)});`;
+    this.#preludes.push(prelude);
+    return () => this.#preludes.splice(this.#preludes.indexOf(prelude), 1);
   }
 
   /** Opens the page, and waits for its first picture or a message. */
@@ -79,9 +92,18 @@ export class Phone {
     await this.tick(0);
   }
 
-  tick(ticks) {
-    return this.evaluate(count => runTicks(count), ticks);
+  /** Runs `ticks` of the game; where a file's failure is said, the handler of `whenAFileFails` is heard first. */
+  async tick(ticks) {
+    for (let left = ticks; (left = await this.evaluate(count => runTicks(count), left)) > 0;) await this.#onFileFailure();
   }
+
+  /** From now on in this page, `handler` is heard whenever the page says that a file could not be loaded. */
+  async whenAFileFails(handler) {
+    this.#onFileFailure = handler;
+    await this.evaluate(() => (stopAtProblems = true));
+  }
+
+  #onFileFailure;
 
   /** As `tick`, but never ahead of real time, so that the page's sound is asked for as on a phone. */
   async tickInRealTime(ticks) {
@@ -92,6 +114,29 @@ export class Phone {
       await this.tick(next - done);
       done = next;
     }
+  }
+
+  /**
+   * Loads the page and makes the touches that the recorder made on the headless game as real ones, each on its
+   * tick, until the tick `end`, with a screenshot every few seconds. `onLoad` is heard once the first picture is up.
+   */
+  async replay({seed, touches, end}, name, {onLoad = async () => {}} = {}) {
+    await this.load(seed);
+    await onLoad();
+    let now = 0;
+    const runTo = async tick => {
+      while (now < tick) {
+        const next = Math.min(tick, now + screenshotEvery - now % screenshotEvery);
+        await this.tickInRealTime(next - now);
+        now = next;
+        if (now % screenshotEvery === 0 || now === end) await this.screenshot(`${name}-${String(now).padStart(5, '0')}`);
+      }
+    };
+    for (const {tick, move, place} of touches) {
+      await runTo(tick);
+      await this.touch(touchTypes[move], ...(move === 'up' ? [] : [place]));
+    }
+    await runTo(end);
   }
 
   /** A real touch. `places` are the fingers that are down after it, in game units. */
@@ -148,23 +193,29 @@ export class Phone {
   async assertNoFaults() {
     assert.deepEqual(this.faults, []);
   }
+
+  /** Where the browser is not a touch screen, has the page take it for one. Chromium's phone is one already. */
+  pretendTouch() {}
 }
 
 class ChromiumPhone extends Phone {
   name = 'chromium';
 
-  static async open(t, origin, viewport) {
+  static async open(t, origin, viewport, {mouse}) {
     const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: ['--enable-unsafe-swiftshader']});
     t.after(() => browser.close());
-    const context = await browser.newContext({viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'ja-JP'});
+    const context = await browser.newContext({viewport, deviceScaleFactor: 2, isMobile: !mouse, hasTouch: !mouse, locale: 'ja-JP'});
     const page = await context.newPage();
     page.setDefaultTimeout(120_000);
-    return new ChromiumPhone(origin, page, await context.newCDPSession(page));
+    return new ChromiumPhone(origin, page, await context.newCDPSession(page), mouse);
   }
 
-  constructor(origin, page, devTools) {
+  #mouse;
+
+  constructor(origin, page, devTools, mouse) {
     super(origin);
     Object.assign(this, {page, devTools});
+    this.#mouse = mouse;
     page.on('console', message => ({error: this.faults, warning: this.warnings})[message.type()]?.push(message.text()));
     page.on('pageerror', problem => this.faults.push(problem.stack));
     page.on('request', request => new URL(request.url()).origin === origin || this.faults.push(request.url()));
@@ -174,6 +225,18 @@ class ChromiumPhone extends Phone {
     return this.page.goto(url);
   }
 
+  /** Has every request for an address that `pattern` matches fail as with no network, until `restoreRequests`. */
+  failRequests(pattern) {
+    this.#failing = address => new RegExp(pattern).test(address.href);
+    return this.page.route(this.#failing, route => route.abort('internetdisconnected'));
+  }
+
+  restoreRequests() {
+    return this.page.unroute(this.#failing);
+  }
+
+  #failing;
+
   resize(width, height) {
     return this.page.setViewportSize({width, height});
   }
@@ -182,8 +245,12 @@ class ChromiumPhone extends Phone {
     return this.page.evaluate(func, arg);
   }
 
-  touchAt(type, points) {
-    return this.devTools.send('Input.dispatchTouchEvent', {type, touchPoints: points.map((point, id) => ({id, ...point}))});
+  async touchAt(type, points) {
+    if (!this.#mouse) {
+      return this.devTools.send('Input.dispatchTouchEvent', {type, touchPoints: points.map((point, id) => ({id, ...point}))});
+    }
+    if (points[0]) await this.page.mouse.move(points[0].x, points[0].y);
+    await {touchStart: () => this.page.mouse.down(), touchEnd: () => this.page.mouse.up()}[type]?.();
   }
 
   capture() {
@@ -199,6 +266,17 @@ class ChromiumPhone extends Phone {
 class WebKitPhone extends Phone {
   name = 'webkit';
   #fingersDown = 0;
+
+  /**
+   * Has the page take the window for a touch screen, as its driver cannot: the media queries that ask after
+   * the pointer are answered as a phone's, and the rest by the window.
+   */
+  pretendTouch() {
+    this.prepare(() => {
+      const {matchMedia} = window;
+      window.matchMedia = query => matchMedia.call(window, query.replace(/ and \((pointer: coarse|hover: none)\)/g, ''));
+    });
+  }
 
   static async open(t, origin, {width, height}) {
     const phone = new WebKitPhone(origin, await WebDriver.start(t));
@@ -222,6 +300,23 @@ class WebKitPhone extends Phone {
     await this.#gatherFaults();
     await this.driver.goTo(url);
   }
+
+  /**
+   * Its driver cannot stop a request, so the page's own fetches fail as with no network, in this page and those
+   * loaded after it: see rig.js.
+   */
+  failRequests(pattern) {
+    const fail = source => (window.failingFetches = new RegExp(source));
+    this.#stopFailing = this.prepare(fail, pattern);
+    return this.evaluate(fail, pattern);
+  }
+
+  restoreRequests() {
+    this.#stopFailing();
+    return this.evaluate(() => (window.failingFetches = null));
+  }
+
+  #stopFailing;
 
   evaluate(func, arg) {
     return this.driver.evaluate(func, arg);

@@ -1,10 +1,10 @@
 /**
  * Runs in the page before its own scripts, as their source text: it uses nothing from outside itself.
  *
- * It shows frames when the test says; fixes the seed; records the windows opened; with `refuseOgg`, makes the
- * browser refuse Ogg as Safari did before 18.4; reports faults; and listens to the output: every node that the
- * page connects to the speakers goes through an analyser of its own, so that a cue counts as heard only when
- * its sound has reached the output.
+ * It shows frames when the test says; fixes the seed; fails fetches when told; records the windows opened; with
+ * `refuseOgg`, makes the browser refuse Ogg as Safari did before 18.4; reports faults; and listens to the output:
+ * every node that the page connects to the speakers goes through an analyser of its own, so that a cue counts as
+ * heard only when its sound has reached the output.
  */
 export function rig({refuseOgg}) {
   let now = 0;
@@ -18,17 +18,31 @@ export function rig({refuseOgg}) {
     for (const callback of waiting.splice(0)) callback(now);
   };
   const settle = async () => {
-    for (frame(0); document.body.dataset.state !== 'playing' && !document.body.dataset.problem; frame(0)) {
+    const {dataset} = document.body;
+    for (frame(0); dataset.state !== 'playing' && !dataset.problem && !('turn' in dataset); frame(0)) {
       await new Promise(resolve => setTimeout(resolve, 5));
     }
   };
 
+  /** With it set, a run of ticks stops where a file's failure is said, for the test to have the player try again. */
+  window.stopAtProblems = false;
   let offset = 0.1;  // Keeps rounding from ever losing a tick.
+  /** Resolves to the ticks that it did not run. */
   window.runTicks = async ticks => {
     for (await settle(); ticks > 0; ticks -= 4, offset = 0) {
+      if (stopAtProblems && document.body.dataset.problem === 'file') return ticks;
       frame(Math.min(ticks, 4) + offset);
       await settle();
     }
+    return 0;
+  };
+
+  // Fetches fail as with no network while `failingFetches`, a pattern, matches their address.
+  window.failingFetches = null;
+  const {fetch} = window;
+  window.fetch = (address, ...rest) => {
+    if (failingFetches?.test(new URL(address, location).href)) return Promise.reject(new TypeError('Failed to fetch'));
+    return fetch(address, ...rest);
   };
 
   crypto.getRandomValues = numbers => numbers.fill(new URLSearchParams(location.search).get('seed'));

@@ -16,10 +16,13 @@ export function showProgress(fraction) {
 
 export const hasProblem = () => 'problem' in dataset;
 
-/** Shows the message 'file', 'browser' or 'crash' for good. Its button loads the page again. */
+/**
+ * Shows the message 'file', 'browser' or 'crash' for good. Its button loads the page again, once the page can
+ * be fetched: see index.html.
+ */
 export function giveUp(problem) {
   dataset.problem = problem;
-  button.onclick = () => location.reload();
+  button.onclick = () => window.reloadOnceReachable(button);
 }
 
 /** Says that a file could not be loaded, and resolves when the player asks to try again. */

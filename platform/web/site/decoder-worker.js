@@ -17,8 +17,9 @@ const spare = [];
 let inFlight = 0;
 let handedBack = () => {};
 
-onmessage = async ({data}) => {
+onmessage = ({data}) => {
   if (data.address) {
+    // A program that cannot be fetched is an error that the page hears, and it starts another worker.
     importScripts(data.address);
     program = vorbisProgram({wasmBinary: data.code});
   } else if (data.spare) {
@@ -26,15 +27,19 @@ onmessage = async ({data}) => {
     inFlight -= 1;
     handedBack();
   } else {
-    try {
-      await decode(await program, data.bytes);
-    } catch (problem) {
-      // What was decoded so far is not the file: the page is given silence for it.
-      postMessage({samples: null});
-      console.error(problem);
-    }
+    decodeFile(data.bytes);
   }
 };
+
+async function decodeFile(bytes) {
+  try {
+    await decode(await program, bytes);
+  } catch (problem) {
+    // What was decoded so far is not the file: the page is given silence for it.
+    postMessage({samples: null});
+    console.error(problem);
+  }
+}
 
 /** An empty slice of `bytes`, once the page has few enough in hand: one that it handed back where there is one. */
 async function slice(bytes) {

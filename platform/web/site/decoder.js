@@ -6,33 +6,28 @@
  * wanted by the time its turn comes is not decoded at all.
  */
 export class Decoder {
-  #worker;
+  #files;
+  #worker = null;
+  /** Whether the worker has been given the decoder's program, so that it can take files. */
+  #ready = false;
   #waiting = [];
   #current = null;
   /** Files that a cue has asked for: they go before those only fetched ahead, now and when they come. */
   #hurried = new Set();
 
   constructor(files) {
-    this.#worker = new Worker('decoder-worker.js');
-    this.#worker.onmessage = ({data}) => this.#receive(data);
-    // A worker that cannot start gives silence for every file; a fault in decoding one file is the answer for it.
-    this.#worker.onerror = () => {
-      this.#worker = null;
-      for (const job of [this.#current, ...this.#waiting.splice(0)]) job?.resolve(null);
-      this.#current = null;
-    };
-    files.get('vorbis.wasm').then(blob => blob.arrayBuffer()).then(code => {
-      this.#worker?.postMessage({address: new URL(files.addressOf('vorbis.js'), location).href, code}, [code]);
-    });
+    this.#files = files;
+    this.#start();
   }
 
   /**
-   * An audio buffer of the file `name`, for any audio context, or null for a damaged file or one that is no
-   * longer `wanted` when its turn comes.
+   * An audio buffer of the file `name`, for any audio context, or null for a damaged file and for one that is no
+   * longer `wanted` when its turn comes. It fails for every file that waits while the decoder cannot start.
    */
   decode(name, bytes, wanted = () => true) {
-    return new Promise(resolve => {
-      this.#waiting[this.#hurried.has(name) ? 'unshift' : 'push']({name, bytes, wanted, resolve});
+    return new Promise((resolve, reject) => {
+      this.#waiting[this.#hurried.has(name) ? 'unshift' : 'push']({name, bytes, wanted, resolve, reject});
+      if (!this.#worker) this.#start();
       this.#startNext();
     });
   }
@@ -44,10 +39,37 @@ export class Decoder {
     if (at > 0) this.#waiting.unshift(...this.#waiting.splice(at, 1));
   }
 
+  #start() {
+    const worker = (this.#worker = new Worker('decoder-worker.js'));
+    worker.onmessage = ({data}) => this.#receive(data);
+    worker.onerror = () => this.#fail(worker);
+    this.#files.get('vorbis.wasm', {optional: true}).then(blob => blob.arrayBuffer()).then(code => {
+      if (this.#worker !== worker) return;
+      worker.postMessage({address: new URL(this.#files.addressOf('vorbis.js'), location).href, code}, [code]);
+      this.#ready = true;
+      this.#startNext();
+    }, () => this.#fail(worker));
+  }
+
+  /**
+   * A worker that cannot start, or whose program cannot be fetched, fails the files that wait, and the next file
+   * starts another: the network may be back by then. A fault in decoding one file is the answer for that file
+   * alone.
+   */
+  #fail(worker) {
+    if (this.#worker !== worker) return;
+    worker.terminate();
+    this.#worker = null;
+    this.#ready = false;
+    const problem = new Error('the sound decoder could not start');
+    for (const job of [this.#current, ...this.#waiting.splice(0)]) job?.reject(problem);
+    this.#current = null;
+  }
+
   #startNext() {
-    while (!this.#current && this.#waiting.length) {
+    while (this.#ready && !this.#current && this.#waiting.length) {
       const job = this.#waiting.shift();
-      if (!this.#worker || !job.wanted()) {
+      if (!job.wanted()) {
         job.resolve(null);
         continue;
       }

@@ -73,10 +73,14 @@ export class Files {
     return `./${name}?${this.#list[name].digest}`;
   }
 
-  /** A file that the game needs now, or with `needed` false one that it is about to need. */
-  async get(name, {needed = true} = {}) {
+  /**
+   * A file that the game needs now, or with `needed` false one that it is about to need. One needed now waits
+   * until it comes, asking the player to try again after each failure, unless it is `optional`, as a sound is:
+   * then, as one about to be needed, it fails. A file that failed is fetched again when it is next asked for.
+   */
+  async get(name, {needed = true, optional = false} = {}) {
     if (!needed && !this.#blobs.has(name)) await this.#inLane(this.#soon, name);
-    return insist(() => this.#blob(name, needed));
+    return needed && !optional ? insist(() => this.#blob(name, true)) : this.#blob(name, needed);
   }
 
   /** Fetches files ahead of need, after those about to be needed. A failure can wait until the file is needed. */

@@ -1,3 +1,5 @@
+import {onTurn} from './upright.js';
+
 /** The one finger that counts: the first down. */
 export class Finger {
   #pointer = null;
@@ -34,6 +36,8 @@ export class Finger {
     }));
     canvas.addEventListener('pointercancel', whenOurs(cancel));
     document.addEventListener('visibilitychange', cancel);
+    // The notice that asks to turn the phone lies over the canvas, and takes the touches that begin on it.
+    onTurn(cancel);
 
     // Some browsers magnify or open a menu whatever the style says.
     for (const type of ['touchstart', 'touchmove', 'contextmenu', 'gesturestart']) {

@@ -1,4 +1,5 @@
 import {hasProblem, showState} from './cover.js';
+import {asksToTurn} from './upright.js';
 
 /** The game's screen, in its own units. */
 const screenArea = {width: 960, height: 640};
@@ -10,11 +11,12 @@ export class Loop {
   #onFirstPicture;
   #onFit;
   #lastFrameAt = null;
-  /** Seconds of play. They do not pass while the game is hidden or cannot be drawn. */
+  /** Seconds of play. They do not pass while the game is hidden, is asking to be turned or cannot be drawn. */
   #played = 0;
   #begun = false;
   #drawn = false;
-  #resized = true;
+  /** Where the canvas and its usable part were when the game was last fitted to them. */
+  #placement = '';
   #contextLost = false;
 
   /** `onFit` hears the pixels of the canvas to a unit of the game whenever the canvas is fitted anew. */
@@ -24,9 +26,6 @@ export class Loop {
     this.#onFirstPicture = onFirstPicture;
     this.#onFit = onFit;
 
-    const observer = new ResizeObserver(() => (this.#resized = true));
-    for (const element of [canvas, document.querySelector('#usable')]) observer.observe(element);
-    window.addEventListener('resize', () => (this.#resized = true));
     document.addEventListener('visibilitychange', () => (this.#lastFrameAt = null));
 
     canvas.addEventListener('webglcontextlost', event => {
@@ -41,7 +40,7 @@ export class Loop {
   frame = now => {
     const elapsed = (now - (this.#lastFrameAt ?? now)) / 1000;
     this.#lastFrameAt = now;
-    if (!this.#contextLost && !document.hidden && !hasProblem()) this.#play(elapsed);
+    if (!this.#contextLost && !document.hidden && !hasProblem() && !asksToTurn()) this.#play(elapsed);
 
     if (this.#drawn && !this.#begun) this.#onFirstPicture();
     this.#begun ||= this.#drawn;
@@ -51,17 +50,27 @@ export class Loop {
 
   #play(elapsed) {
     if (this.#drawn) this.#played += elapsed;
-    const changed = this.#game._advanceTo(this.#played) || this.#resized;
-    if (this.#resized) this.#fit();
+    const usable = document.querySelector('#usable').getBoundingClientRect();
+    const placement = this.#placementWith(usable);
+    const resized = placement !== this.#placement;
+    this.#placement = placement;
+    const changed = this.#game._advanceTo(this.#played) || resized;
+    if (resized) this.#fit(usable);
     if (changed || !this.#drawn) this.#drawn = this.#game._draw();
   }
 
-  #fit() {
+  /**
+   * Read on every frame, as no event tells of every change: a cutout that moves from one side to the other
+   * moves the usable part without changing its size. A layout that has not changed is not laid out again.
+   */
+  #placementWith({x, y, width, height}) {
+    return [this.#canvas.clientWidth, this.#canvas.clientHeight, x, y, width, height, devicePixelRatio].join();
+  }
+
+  #fit({x, y, width, height}) {
     const canvas = this.#canvas;
-    this.#resized = false;
     canvas.width = Math.round(canvas.clientWidth * devicePixelRatio);
     canvas.height = Math.round(canvas.clientHeight * devicePixelRatio);
-    const {x, y, width, height} = document.querySelector('#usable').getBoundingClientRect();
     this.#onFit(Math.min(width / screenArea.width, height / screenArea.height) * devicePixelRatio);
     this.#game._fit(canvas.width, canvas.height, ...[x, y, width, height].map(side => side * devicePixelRatio));
   }

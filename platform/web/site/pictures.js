@@ -1,4 +1,3 @@
-import {giveUp} from './cover.js';
 import {decodePage} from './page_pixels.js';
 
 /** The pixels to a game unit at which the baker draws the pages. */
@@ -11,8 +10,13 @@ export class Pictures {
   #files;
   /** By file name: {width, height, pixels}, or null while it is on its way. */
   #pages = new Map();
+  /** By file name, the part of its size that each page was last decoded at. */
+  #decodedAt = new Map();
+  /** Pages whose fetch ahead failed. They are fetched again once the picture needs them, and not before. */
+  #failedAhead = new Set();
   /** The part of a page's width and height that the screen needs, in eighths from a half to the whole. */
   #scale = 1;
+  /** Each with the pages that it has been given and not yet sent back. */
   #workers = [];
   #turn = 0;
 
@@ -32,9 +36,13 @@ export class Pictures {
         worker.terminate();
         break;
       }
-      worker.onmessage = ({data: {file, ...page}}) => this.#pages.set(file, page);
-      worker.onerror = () => giveUp('file');
-      this.#workers.push(worker);
+      const decoder = {worker, inHand: new Set()};
+      worker.onmessage = ({data: {file, ...page}}) => {
+        decoder.inHand.delete(file);
+        this.#pages.set(file, page);
+      };
+      worker.onerror = () => this.#lose(decoder);
+      this.#workers.push(decoder);
     }
   }
 
@@ -48,9 +56,19 @@ export class Pictures {
 
   /** A page that is `needed` for the picture is fetched ahead of those that are only about to be. */
   request(file, needed) {
-    if (this.#pages.has(file)) return;
+    if (this.#pages.has(file) || (!needed && this.#failedAhead.has(file))) return;
+    this.#failedAhead.delete(file);
     this.#pages.set(file, null);
-    this.#decode(file, needed).catch(() => giveUp('file'));
+    this.#decodedAt.set(file, this.#scale);
+    this.#decode(file, needed, this.#scale).catch(() => {
+      this.#pages.delete(file);
+      this.#failedAhead.add(file);
+    });
+  }
+
+  /** Whether a page that was sent for a smaller view would now come with more pixels. */
+  sharper(file) {
+    return this.#decodedAt.get(file) < this.#scale;
   }
 
   /** The texture's width and height, or zeros while it is on its way. */
@@ -69,13 +87,25 @@ export class Pictures {
     return row + rows;
   }
 
-  async #decode(file, needed) {
-    const scale = this.#scale;
+  /** A page that is fetched ahead and fails is let go: the renderer asks for it again once it needs it. */
+  async #decode(file, needed, scale) {
     const bytes = await (await this.#files.get(`art/${file}`, {needed})).arrayBuffer();
     if (this.#workers.length > 0) {
-      return this.#workers[this.#turn++ % this.#workers.length].postMessage({file, bytes, scale}, [bytes]);
+      const {worker, inHand} = this.#workers[this.#turn++ % this.#workers.length];
+      inHand.add(file);
+      return worker.postMessage({file, bytes, scale}, [bytes]);
     }
     const makeCanvas = (width, height) => Object.assign(document.createElement('canvas'), {width, height});
     this.#pages.set(file, await decodePage(bytes, scale, makeCanvas));
+  }
+
+  /**
+   * A worker that could not start, as when its script could not be fetched, takes no more pages, and those that
+   * it had are let go for the renderer to ask for again: the others, or the page itself, decode them.
+   */
+  #lose(decoder) {
+    decoder.worker.terminate();
+    this.#workers.splice(this.#workers.indexOf(decoder), 1);
+    for (const file of decoder.inHand) this.#pages.delete(file);
   }
 }

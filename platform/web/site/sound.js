@@ -1,4 +1,5 @@
 import {Decoder} from './decoder.js';
+import {asksToTurn, onTurn} from './upright.js';
 
 /** An effect that takes longer than this to arrive has missed its moment. */
 const latestStartMs = 300;
@@ -43,10 +44,13 @@ export class Sound {
   constructor(files) {
     this.#files = files;
     if (this.#context && !this.#decodesOgg) for (const lane of ['music', 'effects']) this.#decoder(lane);
-    document.addEventListener('visibilitychange', () => {
-      if (document.hidden) this.#context?.suspend();
+    // The sound stands with the game's time.
+    const follow = () => {
+      if (document.hidden || asksToTurn()) this.#context?.suspend();
       else if (this.#awake) this.#context.resume();
-    });
+    };
+    document.addEventListener('visibilitychange', follow);
+    onTurn(follow);
   }
 
   mixWithOtherApps() {
@@ -89,7 +93,8 @@ export class Sound {
 
     const loop = channel === 'music';
     const wanted = () => this.#tracks.get(track) === request;
-    const buffer = await (loop ? this.#decode(name, wanted) : this.#effect(name, {asked: true}));
+    // The game never waits for a sound: one that cannot be fetched now is not played.
+    const buffer = await (loop ? this.#decode(name, wanted).catch(() => null) : this.#effect(name, {asked: true}));
     const late = !loop && performance.now() - request.askedAt > latestStartMs;
     if (!buffer || late || !wanted()) return;
     request.source = new AudioBufferSourceNode(this.#context, {buffer, loop});
@@ -108,18 +113,25 @@ export class Sound {
     this.#tracks.delete(track);
   }
 
+  /** Null for a file that could not be fetched or decoded now, which is tried again when it is next played. */
   #effect(name, {asked = false} = {}) {
     if (asked) this.#decoders.effects?.hurry(name);
-    if (!this.#decoded.has(name)) this.#decoded.set(name, this.#decode(name));
+    if (!this.#decoded.has(name)) {
+      this.#decoded.set(name, this.#decode(name).catch(() => {
+        this.#decoded.delete(name);
+        return null;
+      }));
+    }
     return this.#decoded.get(name);
   }
 
   /**
    * The browser's decoder where it has one, and ours where it has none or refuses the file. Null for a damaged
-   * file, and for one that our decoder would only reach once it is no longer `wanted`.
+   * file, and for one that our decoder would only reach once it is no longer `wanted`. It fails when the file
+   * cannot be fetched, or our decoder cannot start.
    */
   async #decode(name, wanted) {
-    const bytes = await (await this.#files.get(name)).arrayBuffer();
+    const bytes = await (await this.#files.get(name, {optional: true})).arrayBuffer();
     const lane = name.startsWith('audio/music/') ? 'music' : 'effects';
     const own = () => this.#decoder(lane).decode(name, bytes, wanted);
     if (!this.#decodesOgg) return own();

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "platform/desktop/files.hpp"
 #include "platform/desktop/page_files.hpp"
 #include "platform/desktop/window.hpp"
@@ -41,6 +45,38 @@ struct Pages final : PageSource {
   bool smaller = false;
   std::vector<int> uploads;
   int sends = 0;
+};
+
+/// As a browser does: each page comes with the part of its size that the view needs when it is asked for, and
+/// a page asked for again while it is on its way is not decoded twice.
+struct ScaledPages final : PageSource {
+  void request(int page, bool /*needed*/) override {
+    if (decoding.contains(page)) return;
+    decoding[page] = decodedAt[page] = scale;
+    decodes.emplace_back(page, scale);
+  }
+  Size arrived(int page, bool /*needed*/) override {
+    if (!hasArrived || !decoding.contains(page)) return {};
+    const AtlasPage& full = atlas::pages()[static_cast<std::size_t>(page)];
+    const auto part = [&](int side) {
+      return static_cast<int>(std::ceil(static_cast<float>(side) * decoding[page]));
+    };
+    return {part(full.width), part(full.height)};
+  }
+  int send(int page, int row, std::size_t bytes) override {
+    const auto [width, height] = arrived(page, false);
+    const std::size_t rows =
+        std::clamp<std::size_t>(bytes / (static_cast<std::size_t>(width) * 4), 1, height - row);
+    if (row + static_cast<int>(rows) == height) decoding.erase(page);
+    return row + static_cast<int>(rows);
+  }
+  bool sharper(int page) override { return decodedAt[page] < scale; }
+
+  float scale = 1;
+  bool hasArrived = true;
+  std::map<int, float> decoding;
+  std::map<int, float> decodedAt;
+  std::vector<std::pair<int, float>> decodes;
 };
 
 std::size_t pageBytes(int page) {
@@ -123,6 +159,31 @@ TEST_F(RendererTest, SendsAPageToComeALittleInEachFrameAndOnlyWhatFits) {
   const auto bytes = static_cast<double>(pageBytes(others[0]));
   EXPECT_NEAR(pages.sends - 1, bytes / PageCache::comingBytesPerFrame, 1.5);
   EXPECT_THAT(pages.uploads, ElementsAre(page, others[0]));
+}
+
+TEST_F(RendererTest, DecodesAPageAgainForALargerViewAndDrawsTheSoftOneUntilTheSharpOneIsWhole) {
+  ScaledPages source;
+  PageCache cache(source, PageCache::defaultBudget);
+  const DrawList list{quadOf({0}, {})};
+  source.scale = 0.5;
+  ASSERT_TRUE(cache.load(list));
+  const unsigned soft = cache.texture(0);
+
+  source.scale = 1;
+  source.hasArrived = false;
+  for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(cache.load(list));
+  source.hasArrived = true;
+  std::set<unsigned> drawn;
+  for (int frame = 0; frame < 10'000 && cache.texture(0) == soft; ++frame) {
+    ASSERT_TRUE(cache.load(list));
+    drawn.insert(cache.texture(0));
+  }
+  EXPECT_EQ(drawn.size(), 2U) << "the soft page, then the sharp one, and never none";
+  EXPECT_FALSE(drawn.contains(0));
+
+  source.scale = 0.5;
+  for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(cache.load(list));
+  EXPECT_THAT(source.decodes, ElementsAre(std::pair(0, 0.5F), std::pair(0, 1.0F)));
 }
 
 TEST(View, FitsTheScreenAreaInsideTheUsablePart) {
