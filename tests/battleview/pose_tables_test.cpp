@@ -194,7 +194,7 @@ TEST(PoseTables, TheHeroineShowsWhatHerTableGivesEachPart) {
            "leftFoot s1, rightFoot s1"},
           {"make", 360, "overlay none, leftFoot s4, rightFoot s6"},
           {"make", 368,
-           "overlay make, brows naki, eyes close, mouth henahena, ribbons s2, leftArm none, rightArm none, "
+           "overlay make, brows naki, eyes close, mouth henahena, ribbons s2, leftArm pa, rightArm pa, "
            "leftFoot none, rightFoot none"},
           {"jito1", 0,
            "brows s1, eyes dayoon, mouth jito1, ribbons s2, overlay none, leftArm pa, rightArm pa, "

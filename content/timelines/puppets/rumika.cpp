@@ -21,9 +21,9 @@ Rig rig() {
           .trails = {{Trail::Anchor::behindHead, {-53, -80}, 16, 1.2F, ribbon, 11},
                      {Trail::Anchor::behindHead, {60, -80}, -8, 1.15F, ribbon, 11}},
           .drawings = {"sprigAtEase", "sprigAlert"},
-          // Beaten, she sits slumped on the ground with her legs splayed before her and her hands in her lap,
-          // all drawn by the look of her defeat, so that her hands lie over her legs.
-          .heldArms = {{"make", {"droop", "droop"}, "make", {"sit", "sit"}}}};
+          // Beaten, she sits slumped on the ground with her legs splayed before her, drawn by the look of her
+          // defeat, which draws her arms again in the table's gesture so that her hands lie over her legs.
+          .heldArms = {{"make", {"pa", "pa"}, "make", {"sit", "sit"}}}};
 }
 
 // clang-format off
@@ -100,7 +100,7 @@ std::vector<Change> changes() {
     {276, {{{}, {}, "o"}}},
     {rumikaVsignUp, {{"calm", "toC", "warai"}, {}, {}, {"Vsign", "pa"}, {"horse", "tiptoe"}}},
     {360, {{}, {}, "none", {}, {"dangle", "kick"}}},
-    {368, {{"naki", "close", "henahena"}, ribbons, "make", {"none", "none"}, {"none", "none"}}},
+    {368, {{"naki", "close", "henahena"}, ribbons, "make", {"pa", "pa"}, {"none", "none"}}},
     {rumikaGloom, {{"naki", "close", "koro"}, ribbons, {}, {"pa", "pa"}, {{}, "tiptoe"}}},
   };
 }
