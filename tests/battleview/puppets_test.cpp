@@ -9,12 +9,17 @@
 #include "content/timelines/puppets/segments.hpp"
 #include "tools/play/battle_steps.hpp"
 #include "tools/play/story_steps.hpp"
+#include "tools/play/win_steps.hpp"
 
 namespace rumika {
 namespace {
 
 using namespace play;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
 using testing::Pair;
 
 /// The ticks from the first frame of a segment to its last.
@@ -87,6 +92,46 @@ OpponentModel& opponent(BattleTable& game) {
 void becomeReady(BattleTable& game, std::string_view discard) {
   rig(game, {.hand = "234m567m234p678p"});
   pickAgainst(game, "5s", discard);
+}
+
+/// How high above the middle of her shadow the middle of each of the heroine's pictures of `part` lies.
+std::vector<float> heightsOf(BattleTable& game, std::string_view part) {
+  DrawList quads;
+  drawTree(heroine(game), quads);
+  const auto middles = [&](std::string_view name) {
+    const Sprite& sprite = atlas::findPicture("rumika/parts/" + std::string(name))->sprite;
+    std::vector<float> found;
+    for (const Quad& quad : quads) {
+      const Point source = quad.corners[0].source;
+      if (quad.page != sprite.page || source.x != sprite.source.x || source.y != sprite.source.y) continue;
+      found.push_back((quad.corners[0].position.y + quad.corners[2].position.y) / 2);
+    }
+    return found;
+  };
+  const float ground = middles("shadow").at(0);
+  std::vector<float> heights;
+  for (const float middle : middles(part)) heights.push_back(ground - middle);
+  return heights;
+}
+
+TEST(Puppets, TheBeatenHeroineSitsOnTheGroundOnBothLegs) {
+  auto game = waitingToDraw();
+  const std::vector<float> standing = heightsOf(game, "shoe");
+  ASSERT_EQ(standing.size(), 2);
+  endBattle(game, BattleOutcome::lost);
+  game.tickUntil([&] { return heroine(game).SDrua.frontparts.isAt("make"); });
+  // Just down, leaning back, and rocking forward in her loop.
+  for (const int ticks : {1, 30, 35}) {
+    game.tick(ticks);
+    // Her feet strips show nothing in this pose; the overlay of her defeat draws her legs.
+    EXPECT_TRUE(heroine(game).SDrua.Lfoot.shows("none"));
+    EXPECT_EQ(heightsOf(game, "thigh").size(), 2);
+    const std::vector<float> seated = heightsOf(game, "shoe");
+    ASSERT_EQ(seated.size(), 2);
+    // As she rocks, her shoes stay on the ground: never lower than as she stands, and never a shoe's length
+    // higher, where they would hang from her hips.
+    EXPECT_THAT(seated, Each(AllOf(Ge(standing[0]), Le(standing[0] + 20))));
+  }
 }
 
 TEST(Puppets, EveryPickPowersTheHeroineUpAfresh) {

@@ -44,11 +44,14 @@ struct Parts {
 };
 
 /// A look of the overlay that draws the arms itself, in these gestures, for the poses whose arms show
-/// nothing; a side without one is left bare. It may also carry an overlay of the shared table.
+/// nothing; a side without one is left bare. It may also carry an overlay of the shared table, and draw the
+/// legs in these steps, held still beneath the arms, for the poses whose feet show nothing; there it draws
+/// the pose's own arms again, over the legs.
 struct HeldArms {
   Label label;
   Sides arms;
   Label mark;
+  Sides legs;
 };
 
 /// Something that hangs from the figure and moves in the wind, as a chain of one or more pictures.

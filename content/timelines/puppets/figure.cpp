@@ -1,6 +1,7 @@
 #include "content/timelines/puppets/figure.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/timelines/common/motions.hpp"
 #include "content/timelines/puppets/marks.hpp"
@@ -100,6 +101,16 @@ void addFrontparts(const Rig& rig, Label label, Timeline& t, const Layer& neck) 
   if (held == rig.heldArms.end()) {
     addOverlay(label, t, neck);
     return;
+  }
+  const Point hips = Point{} - rig.neck;
+  for (const auto& [side, step] : {std::pair{-1.0F, held->legs.left}, {1.0F, held->legs.right}}) {
+    if (step.empty()) continue;
+    addStillLeg(rig, side, step, t, t.group().in(neck).at(hips.x + side * rig.hipSpread, hips.y));
+  }
+  if (!held->legs.left.empty() || !held->legs.right.empty()) {
+    // The overlay lies over the whole body, so the lap is drawn again to hide where the legs join it.
+    const Layer& lap = t.group().in(neck).at(hips).clippedTo({hips.x - 60, hips.y - 24, 120, 60});
+    t.picture(rig.picture("torso")).in(lap);
   }
   const Point right = rig.shoulder - rig.neck;
   if (!held->arms.right.empty()) addStillArm(rig, held->arms.right, t, t.group().in(neck).at(right));

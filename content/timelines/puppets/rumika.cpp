@@ -20,7 +20,10 @@ Rig rig() {
           .fringe = true,
           .trails = {{Trail::Anchor::behindHead, {-53, -80}, 16, 1.2F, ribbon, 11},
                      {Trail::Anchor::behindHead, {60, -80}, -8, 1.15F, ribbon, 11}},
-          .drawings = {"sprigAtEase", "sprigAlert"}};
+          .drawings = {"sprigAtEase", "sprigAlert"},
+          // Beaten, she sits slumped on the ground with her legs splayed before her, drawn by the look of her
+          // defeat, which draws her arms again in the table's gesture so that her hands lie over her legs.
+          .heldArms = {{"make", {"pa", "pa"}, "make", {"sit", "sit"}}}};
 }
 
 // clang-format off

@@ -244,4 +244,16 @@ Timeline legStrip(const Rig& rig, float side, Labels labels) {
   });
 }
 
+void addStillLeg(const Rig& rig, float side, Label step, Timeline& t, const Layer& hip) {
+  const Step& held = lookUp(steps, step);
+  const Leg leg = legOf(rig, side, held);
+  const Layer& thigh =
+      t.picture(rig.picture("thigh")).in(hip).at(0, leg.sink).scaled(leg.growth).turned(leg.hip);
+  const Layer& knee = t.group().in(thigh).at(0, rig.thigh).turned(leg.knee);
+  Layer& shoe =
+      t.picture(rig.picture("shoe")).in(knee).at(0, rig.shin).scaled(1 / leg.growth).turned(leg.ankle);
+  if (held.tap != 0) shoe.sway(Channel::turn, -held.tap, held.tap, held.planted ? 20 : 110);
+  t.picture(rig.picture("shin")).in(knee);
+}
+
 }  // namespace rumika::puppet

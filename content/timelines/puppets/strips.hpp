@@ -27,6 +27,8 @@ Timeline armStrip(const Rig& rig, Labels labels);
 void addStillArm(const Rig& rig, Label gesture, Timeline& t, const Layer& shoulder);
 /// A leg, from the hip. `side` is 1 for the right and -1 for the left.
 Timeline legStrip(const Rig& rig, float side, Labels labels);
+/// A leg held still in one step, from the hip at the origin of `hip`; `side` is as for `legStrip`.
+void addStillLeg(const Rig& rig, float side, Label step, Timeline& t, const Layer& hip);
 
 /// The face's strips, to be placed in a head.
 struct FaceStrips {
