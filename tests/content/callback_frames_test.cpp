@@ -157,6 +157,7 @@ TEST(CallbackFrames, TheFightersKeepTheFramesThatTheBattleWaitsFor) {
       fixed("the heroine's power-up ends", segmentOf(heroine, "pup").last, 147),
       fixed("the heroine's penalty begins", segmentOf(heroine, "gennari").first, 462),
       fixed("rumikaGloom", puppet::rumikaGloom, 492),
+      fixed("rumikaVsignUp", puppet::rumikaVsignUp, 286),
       fixed("the heroine's penalty ends", segmentOf(heroine, "gennari").last, 540),
       fixed("the heroine's first blow", heroineBlow, 11),
       fixed("the heroine's attack ends", heroineAttack.last, 40),
