@@ -21,7 +21,7 @@ void spread(const std::vector<Clip*>& choices) {
 
 CallAdviceWindow::CallAdviceWindow(Clip& parent) : GameClip(parent, "textpannel") {
   stopOn({1, adviceTipShown, "none", "kannattention", "chieattention"});
-  on(5, [this] {
+  on(adviceTipHeldBack, [this] {
     if (root().inTutorial()) stop();
   });
   on(adviceTipWritten, [this] { drawTip(); });

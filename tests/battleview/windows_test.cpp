@@ -2,6 +2,7 @@
 
 #include "content/text/tips.hpp"
 #include "content/timelines/battle_layout.hpp"
+#include "content/timelines/battleview/advice_window.hpp"
 #include "platform/display/text.hpp"
 #include "tools/play/battle_steps.hpp"
 #include "tools/play/tiles.hpp"
@@ -41,7 +42,10 @@ TEST(Tips, ComeFromTheOpponentsOwnSetAndGoWithTheDraw) {
 TEST(Tips, AreNotGivenInTheTutorial) {
   auto game = waitingToDraw({.opponent = OpponentId::bokujin, .level = 0});
   game.tick(200);
-  EXPECT_FALSE(game.view.textpannel.adtext.isVisible());
+  EXPECT_TRUE(game.view.textpannel.isAt(timelines::adviceTipHeldBack));
+  DrawList shown;
+  drawTree(game.view.textpannel, shown);
+  EXPECT_THAT(shown, IsEmpty()) << "a piece of the tip's scroll shows";
 }
 
 /// Nothing for a choice that a finger cannot take.

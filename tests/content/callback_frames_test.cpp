@@ -98,7 +98,8 @@ TEST(CallbackFrames, ThePresentationsOfABattleKeepTheFramesThatTheBattleWaitsFor
 
       fixed("roundBannerStance", roundBannerStance, 31),
       fixed("roundBannerRestamp", roundBannerRestamp, 60),
-      fixed("the round banner's \"stoppoint\", where its lines close", banner.frameOf("stoppoint"), 101),
+      // A skip may pass the stance, but never the hand's opening.
+      {"the round banner's \"stoppoint\"", banner.frameOf("stoppoint"), 3, 115},
       fixed("roundBannerHandOpens", roundBannerHandOpens, 115),
 
       fixed("winSlam", winSlam, 9),
@@ -156,6 +157,7 @@ TEST(CallbackFrames, TheFightersKeepTheFramesThatTheBattleWaitsFor) {
       fixed("the heroine's power-up ends", segmentOf(heroine, "pup").last, 147),
       fixed("the heroine's penalty begins", segmentOf(heroine, "gennari").first, 462),
       fixed("rumikaGloom", puppet::rumikaGloom, 492),
+      fixed("rumikaVsignUp", puppet::rumikaVsignUp, 286),
       fixed("the heroine's penalty ends", segmentOf(heroine, "gennari").last, 540),
       fixed("the heroine's first blow", heroineBlow, 11),
       fixed("the heroine's attack ends", heroineAttack.last, 40),
@@ -209,6 +211,7 @@ TEST(CallbackFrames, TheBoardsAndScreensAroundTheBattleKeepTheFramesThatTheirCal
       fixed("adviceTipWritten", adviceTipWritten, 50),
       fixed("adviceTipShown", adviceTipShown, 57),
       fixed("adviceTipClosed", adviceTipClosed, 62),
+      fixed("adviceTipHeldBack", adviceTipHeldBack, 5),
       fixed("the kan chooser", advice.frameOf("kannattention"), 80),
       fixed("the chi chooser", advice.frameOf("chieattention"), 81),
       fixed("resultCall", resultCall, 10),

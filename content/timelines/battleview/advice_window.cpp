@@ -15,6 +15,7 @@ constexpr Rect choiceArea = Rect::centred(192, 112);
 /// A scroll that unrolls after a pause, so that a quick player is not troubled by it.
 void addTip(Timeline& t) {
   constexpr int appears = 30;
+  static_assert(appears >= adviceTipHeldBack, "the tutorial's rest shows no scroll");
   constexpr int unrolls = 36;
   const float half = layout::tip.width / 2;
 

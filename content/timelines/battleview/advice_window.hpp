@@ -9,6 +9,8 @@ namespace rumika::timelines {
 inline constexpr int adviceTipWritten = 50;
 inline constexpr int adviceTipShown = 57;
 inline constexpr int adviceTipClosed = 62;
+/// Against the training dummy the run rests here, before the scroll appears: the tutorial shows no tip.
+inline constexpr int adviceTipHeldBack = 5;
 
 /// The choices of a chooser all lie in its middle, to be set this far apart once their number is known.
 inline constexpr float choicePitch = 204;
