@@ -39,3 +39,39 @@ endforeach()
 file(WRITE ${site}/index.html "${page}")
 execute_process(COMMAND rsvg-convert --width 192 --output ${site}/icon.png ${PROJECT}/content/art/icon/game.svg
                 COMMAND_ERROR_IS_FATAL ANY)
+
+# The installed app's icons, at the sizes that Android and iOS ask for: the icon's plate without its rounded
+# corners, which the phone cuts itself, so that no pixel is transparent. Its middle 48 of 60 units fill them.
+foreach(icon icon-192:192 icon-512:512 apple-touch-icon:180)
+  string(REPLACE ":" ";" icon ${icon})
+  list(GET icon 0 name)
+  list(GET icon 1 size)
+  math(EXPR whole "${size} * 5 / 4")
+  math(EXPR margin "${size} / 8")
+  execute_process(COMMAND rsvg-convert --width ${whole} --page-width ${size} --page-height ${size} --left=-${margin}
+                          --top=-${margin} --background-color "#c8322b" ${PROJECT}/content/art/icon/game.svg
+                  COMMAND pngquant --speed 1 --output ${site}/${name}.png -
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+# The service worker keeps every other file of the site by its digest, and is named by the digest of them all.
+file(GLOB_RECURSE names RELATIVE ${site} ${site}/*)
+list(REMOVE_ITEM names service-worker.js)
+list(SORT names)
+set(kept "")
+foreach(name IN LISTS names)
+  file(SHA1 ${site}/${name} digest)
+  string(SUBSTRING ${digest} 0 10 digest)
+  list(APPEND kept "\"${name}\": '${digest}'")
+endforeach()
+list(JOIN kept ",\n  " kept)
+string(SHA1 version "${kept}")
+string(SUBSTRING ${version} 0 10 version)
+file(READ ${site}/service-worker.js worker)
+set(placeholder "const site = {version: '', files: {}};")
+string(FIND "${worker}" "${placeholder}" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "service-worker.js no longer has the line that the site's builder fills")
+endif()
+string(REPLACE "${placeholder}" "const site = {version: '${version}', files: {\n  ${kept}\n}};" worker "${worker}")
+file(WRITE ${site}/service-worker.js "${worker}")

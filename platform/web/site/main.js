@@ -5,6 +5,7 @@ import {Device} from './device.js';
 import {Files} from './files.js';
 import {Finger} from './finger.js';
 import {Loop} from './loop.js';
+import {keepSite, takeNewVersion} from './offline.js';
 import {Pictures} from './pictures.js';
 import {Save} from './save.js';
 import {Sound} from './sound.js';
@@ -16,7 +17,9 @@ const canvas = document.querySelector('canvas');
 
 async function start() {
   if (!window.WebAssembly) return giveUp('browser');
+  const newVersion = takeNewVersion();
   const files = await Files.open(window.asked);
+  if (await newVersion) return;
   const progress = setInterval(() => showProgress(files.bytesArrived / Math.max(files.bytesWanted, expectedStartBytes)), 50);
 
   const code = files.get('rumika.wasm');
@@ -47,6 +50,7 @@ async function start() {
     files.openLane();
     files.prefetch('art/');
     sound.prefetch();
+    keepSite(files);
   }, pixelsPerUnit => pictures.fitTo(pixelsPerUnit));
   requestAnimationFrame(loop.frame);
 }
