@@ -5,29 +5,8 @@ import {test} from 'node:test';
 
 import {build, describe, Phone, setups, site} from './phone.js';
 
-const touchTypes = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'};
-const screenshotEvery = 240;
 /** A cue that its track replaces sooner than this may be cut off before it is heard. */
 const shortestHearing = 50;
-
-/** Loads the page and makes the recorded touches as real ones, each on its tick, until the tick `end`. */
-async function replay(phone, {seed, touches, end}, name) {
-  await phone.load(seed);
-  let now = 0;
-  const runTo = async tick => {
-    while (now < tick) {
-      const next = Math.min(tick, now + screenshotEvery - now % screenshotEvery);
-      await phone.tickInRealTime(next - now);
-      now = next;
-      if (now % screenshotEvery === 0 || now === end) await phone.screenshot(`${name}-${String(now).padStart(5, '0')}`);
-    }
-  };
-  for (const {tick, move, place} of touches) {
-    await runTo(tick);
-    await phone.touch(touchTypes[move], ...(move === 'up' ? [] : [place]));
-  }
-  await runTo(end);
-}
 
 /** Every cue that plays long enough before its track moves on must reach the output. Counts by cue. */
 async function assertHeard(t, phone) {
@@ -90,7 +69,7 @@ for (const setup of setups) {
     const phone = await Phone.take(t, setup);
     const name = setup.refuseOgg ? "-refusing-ogg" : "";
 
-    await replay(phone, firstVisit, `first-visit${name}`);
+    await phone.replay(firstVisit, `first-visit${name}`);
     assert.match(await phone.saved(), /^ruaLV = 1$/m);
     assert.equal(await phone.saved(), firstVisit.save);
     const cues = await assertHeard(t, phone);
@@ -98,7 +77,7 @@ for (const setup of setups) {
     await assertSeamless(t, phone);
 
     // The main page saves again, so a record that had not been read back would now be overwritten.
-    await replay(phone, secondVisit, `second-visit${name}`);
+    await phone.replay(secondVisit, `second-visit${name}`);
     assert.match(await phone.saved(), /^ruaLV = 1$/m);
     assert.equal(await phone.saved(), secondVisit.save);
     await phone.assertNoFaults();

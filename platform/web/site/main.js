@@ -5,7 +5,7 @@ import {Device} from './device.js';
 import {Files} from './files.js';
 import {Finger} from './finger.js';
 import {Loop} from './loop.js';
-import {keepSite, takeNewVersion} from './offline.js';
+import {keepSite} from './offline.js';
 import {Pictures} from './pictures.js';
 import {Save} from './save.js';
 import {Sound} from './sound.js';
@@ -17,9 +17,7 @@ const canvas = document.querySelector('canvas');
 
 async function start() {
   if (!window.WebAssembly) return giveUp('browser');
-  const newVersion = takeNewVersion();
   const files = await Files.open(window.asked);
-  if (await newVersion) return;
   const progress = setInterval(() => showProgress(files.bytesArrived / Math.max(files.bytesWanted, expectedStartBytes)), 50);
 
   const code = files.get('rumika.wasm');

@@ -1,8 +1,8 @@
 // Keeps every file of the site, so that once it has been opened the game starts and plays with no network.
 //
 // Each version of the site is a cache of its own, named by the digest of the whole site, and filled whole before
-// the version may take over. It takes over when no page of the version before is open, or when the only one asks
-// for it as it starts (offline.js): a running game never has its files changed under it.
+// the version may take over. It takes over only once no page of the version before is open, so a running game
+// never has its files changed under it, and the next page opened after that is all of the new version.
 
 // The site's builder writes here every file of the site but this one, with a digest of its content.
 const site = {version: '', files: {}};
@@ -38,7 +38,7 @@ async function fetchKept(name) {
     const response = await attempt();
     if (!response?.ok) continue;
     const bytes = await response.arrayBuffer();
-    if (await isListed(name, bytes)) return new Response(bytes, {headers: {'content-type': response.headers.get('content-type') ?? ''}});
+    if (await isListed(name, bytes)) return new Response(bytes, {headers: {'content-type': response.headers.get('content-type') ?? '', 'cache-control': 'no-store'}});
   }
   throw new Error(`${name}: not the file of this version`);
 }
@@ -80,20 +80,9 @@ async function answer(key, request) {
   return cached ?? fetch(request);
 }
 
-/** A page that starts while this version waits may let it take over, if no other page is open. */
-async function takeOverIfAlone({source, ports: [reply]}) {
-  const pages = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
-  const alone = pages.every(page => page.id === source.id || !page.url.startsWith(scope));
-  if (alone) await self.skipWaiting();
-  reply.postMessage(alone);
-}
-
 self.addEventListener('install', event => event.waitUntil(fill()));
 self.addEventListener('activate', event => event.waitUntil(dropOthers()));
 self.addEventListener('fetch', event => {
   const key = keyFor(event.request);
   if (key) event.respondWith(answer(key, event.request));
-});
-self.addEventListener('message', event => {
-  if (event.data === 'take over if alone') event.waitUntil(takeOverIfAlone(event));
 });
