@@ -92,6 +92,9 @@ for (const browser of browsers) {
     await untilWorker(phone, 'waiting');
     await phone.tick(120);
     assert.deepEqual(await versionsShown(phone), whole('A'));
+    // The browser answers a reload before the page that it replaces has closed.
+    await open();
+    assert.deepEqual(await versionsShown(phone), whole('A'));
 
     // Once no page of the old version is open, the new one takes over: the next page opened is all of it, and
     // it alone is kept, so that it starts with no network.

@@ -21,8 +21,12 @@ export class Decoder {
       for (const job of [this.#current, ...this.#waiting.splice(0)]) job?.resolve(null);
       this.#current = null;
     };
-    files.get('vorbis.wasm').then(blob => blob.arrayBuffer()).then(code => {
-      this.#worker?.postMessage({address: new URL(files.addressOf('vorbis.js'), location).href, code}, [code]);
+    // The worker is handed the decoder rather than its address: its own requests need not go through the site's
+    // service worker, and so would fail with no network.
+    Promise.all([files.get('vorbis.js'), files.get('vorbis.wasm')]).then(async ([script, program]) => {
+      const address = URL.createObjectURL(new Blob([script], {type: 'text/javascript'}));
+      const code = await program.arrayBuffer();
+      this.#worker?.postMessage({address, code}, [code]);
     });
   }
 
