@@ -1,6 +1,8 @@
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {appendFileSync, copyFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync} from 'node:fs';
+import {
+  appendFileSync, copyFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync,
+} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {test} from 'node:test';
 import {fileURLToPath} from 'node:url';
@@ -18,8 +20,8 @@ function untilWorker(phone, state) {
     for (;;) {
       const registration = await navigator.serviceWorker.getRegistration(scope);
       const worker = registration?.[wanted];
-      const done = wanted === 'active' ? worker?.state === 'activated' && !registration.waiting : worker?.state === 'installed';
-      if (done) return;
+      const active = worker?.state === 'activated' && !registration.waiting;
+      if (wanted === 'active' ? active : worker?.state === 'installed') return;
       await new Promise(resolve => setTimeout(resolve, 100));
     }
   }, [state, subPath]);
@@ -110,7 +112,7 @@ for (const browser of browsers) {
   });
 }
 
-test('Chromium finds nothing that keeps the site from being installed', async t => {
+test('Chromium finds nothing that keeps the site from being installed, full screen and landscape where it lies', async t => {
   // Nothing can be installed from a private window.
   const profile = mkdtempSync(`${tmpdir()}/rumika-profile-`);
   t.after(() => rmSync(profile, {recursive: true, force: true}));
@@ -121,15 +123,19 @@ test('Chromium finds nothing that keeps the site from being installed', async t 
   assert.deepEqual(installabilityErrors, []);
   const {errors, manifest} = await phone.devTools.send('Page.getAppManifest');
   assert.deepEqual(errors, []);
+  const folder = `${phone.origin}${subPath}`;
+  assert.deepEqual([manifest.startUrl, manifest.scope, manifest.display, manifest.orientation],
+    [folder, folder, 'kFullscreen', 'LANDSCAPE']);
 });
 
 test('the icons of the installed app are opaque, at the sizes that Android and iOS ask for', async t => {
   const phone = await Phone.take(t);
   await phone.load();
   const icons = await phone.evaluate(async () => {
-    const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    const manifestAddress = document.querySelector('link[rel=manifest]').href;
+    const manifest = await (await fetch(manifestAddress)).json();
     const wanted = [
-      ...manifest.icons.map(({src, sizes}) => ({address: new URL(src, document.querySelector('link[rel=manifest]').href).href, sizes})),
+      ...manifest.icons.map(({src, sizes}) => ({address: new URL(src, manifestAddress).href, sizes})),
       {address: document.querySelector('link[rel=apple-touch-icon]').href, sizes: '180x180'},
     ];
     return Promise.all(wanted.map(async ({address, sizes}) => {

@@ -19,7 +19,7 @@ const fetchesAtOnce = 4;
  */
 const keyOf = name => new URL(`${name}?${site.files[name]}`, scope).href;
 
-/** Whether `bytes` are the content that this version lists for `name`. A page alone may differ: hosts write into pages. */
+/** Whether `bytes` are the content that this version lists for `name`. A page may differ: hosts write into pages. */
 async function isListed(name, bytes) {
   if (name.endsWith('.html')) return true;
   const hash = new Uint8Array(await crypto.subtle.digest('SHA-1', bytes));
@@ -33,12 +33,17 @@ async function isListed(name, bytes) {
  */
 async function fetchKept(name) {
   const key = keyOf(name);
-  const attempts = [() => caches.match(key), ...['default', 'reload'].map(cache => () => fetch(key, {cache, priority: 'low'}))];
+  const fetchAs = cache => () => fetch(key, {cache, priority: 'low'});
+  const attempts = [() => caches.match(key), fetchAs('default'), fetchAs('reload')];
   for (const attempt of attempts) {
     const response = await attempt();
     if (!response?.ok) continue;
     const bytes = await response.arrayBuffer();
-    if (await isListed(name, bytes)) return new Response(bytes, {headers: {'content-type': response.headers.get('content-type') ?? '', 'cache-control': 'no-store'}});
+    if (!(await isListed(name, bytes))) continue;
+    // The browser need keep no copy of its own of what the worker answers from its cache: one kept under an
+    // address that every version shares could reach a page of another version.
+    const headers = {'content-type': response.headers.get('content-type') ?? '', 'cache-control': 'no-store'};
+    return new Response(bytes, {headers});
   }
   throw new Error(`${name}: not the file of this version`);
 }
@@ -58,7 +63,8 @@ async function fill() {
 /** The versions before this one, once it has taken over. */
 async function dropOthers() {
   const names = await caches.keys();
-  await Promise.all(names.filter(name => name.startsWith(cachePrefix) && name !== cacheName).map(name => caches.delete(name)));
+  const others = names.filter(name => name.startsWith(cachePrefix) && name !== cacheName);
+  await Promise.all(others.map(name => caches.delete(name)));
 }
 
 /**
