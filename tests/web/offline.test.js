@@ -17,13 +17,14 @@ const source = fileURLToPath(new URL('../../', import.meta.url));
  */
 function untilWorker(phone, state) {
   return phone.evaluate(async ([wanted, scope]) => {
-    for (;;) {
+    for (const until = Date.now() + 120_000; Date.now() < until;) {
       const registration = await navigator.serviceWorker.getRegistration(scope);
       const worker = registration?.[wanted];
       const active = worker?.state === 'activated' && !registration.waiting;
       if (wanted === 'active' ? active : worker?.state === 'installed') return;
       await new Promise(resolve => setTimeout(resolve, 100));
     }
+    throw new Error(`no worker ${wanted}`);
   }, [state, subPath]);
 }
 
