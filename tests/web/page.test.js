@@ -47,8 +47,11 @@ for (const browser of browsers) {
     await phone.tick(1);
     // The listed files, by their addresses with digests, and the list; not the page's own scripts, which each
     // decoding worker loads for itself.
-    const asked = await phone.evaluate(() => performance.getEntriesByType('resource').map(entry => entry.name)
-      .filter(address => new URL(address).search || address.endsWith('/files.json')));
+    const asked = await phone.evaluate(async () => {
+      const addresses = performance.getEntriesByType('resource').map(entry => entry.name);
+      const listed = Object.keys(await (await fetch('files.json')).json());
+      return addresses.filter(address => address.endsWith('/files.json') || listed.some(name => address.includes(`/${name}?`)));
+    });
     assert.ok(asked.some(address => address.includes('rumika.wasm?')), asked.join('\n'));
     assert.deepEqual(asked.filter((address, index) => asked.indexOf(address) !== index), []);
   });

@@ -17,9 +17,9 @@ export const site = `${build}web/site/`;
 const screenshots = `${build}web/screenshots/`;
 
 export const subPath = '/games/rumika/';
-const touchTypes = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'};
-const screenshotEvery = 240;
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png', '.wasm': 'application/wasm'};
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.json': 'application/json', '.png': 'image/png', '.wasm': 'application/wasm',
+};
 
 /** Where the game's maker button is, and a part of the band beneath the game that takes no touch, in game units. */
 export const makerButton = [86, 611];
@@ -34,15 +34,24 @@ export const browsers = ['chromium', 'webkit'];
 export const setups = browsers.flatMap(browser => [{browser}, {browser, refuseOgg: true}]);
 export const describe = ({browser, refuseOgg}) => `${browser}${refuseOgg ? ', refusing Ogg' : ''}`;
 
+/** A page of the host's own, beside the site: its name is taken for index.html's. */
+const hostPage = '<!DOCTYPE html><html><head><link rel="icon" href="data:,"></head><body></body></html>';
+
 /**
  * Serves the site under `subPath`, with `files` by name in place of the site's or beside them. The script that
- * `prelude()` gives runs in each page before the page's own.
+ * `prelude()` gives runs in each page before the page's own. `host` says which folder is served, and whether the
+ * network is there at all: without it, each connection is dropped, and `host.refused` lists what was asked.
  */
-export async function serveSite(t, prelude = () => '', files = {}) {
+export async function serveSite(t, prelude = () => '', files = {}, host = {folder: site, online: true, refused: []}) {
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://localhost').pathname;
+    if (!host.online) {
+      host.refused.push(path);
+      return request.socket.destroy();
+    }
     const name = path.slice(subPath.length) || 'index.html';
-    let body = path.startsWith(subPath) && (files[name] ?? await readFile(site + name).catch(() => null));
+    let body = path.startsWith(subPath) && (files[name] ?? await readFile(host.folder + name).catch(() => null));
+    if (path === '/') body = hostPage;
     if (body && name.endsWith('.html')) {
       body = body.toString().replace('<head>', `<head><script>${prelude()}</script>`);
     }
@@ -54,6 +63,9 @@ export async function serveSite(t, prelude = () => '', files = {}) {
   return `http://127.0.0.1:${server.address().port}`;
 }
 
+const touchTypes = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'};
+const screenshotEvery = 240;
+
 export class Phone {
   /** Console errors, uncaught exceptions and requests to other hosts. */
   faults = [];
@@ -64,11 +76,13 @@ export class Phone {
    * `files` are served in place of the site's. With `mouse`, Chromium is a computer with a mouse in place of a
    * touch screen, and a touch is the mouse's button; WebKitGTK's window is one anyway: see `pretendTouch`.
    */
-  static async take(t, {browser = 'chromium', refuseOgg = false, viewport = {width: 844, height: 390}, files, mouse = false} = {}) {
+  static async take(t, {browser = 'chromium', refuseOgg = false, viewport = {width: 844, height: 390}, files, mouse = false, folder = site, profile} = {}) {
     const preludes = [];
-    const origin = await serveSite(t, () => preludes.join('\n'), files);
-    const phone = await (browser === 'webkit' ? WebKitPhone : ChromiumPhone).open(t, origin, viewport, {mouse});
+    const host = {folder, online: true, refused: []};
+    const origin = await serveSite(t, () => preludes.join('\n'), files, host);
+    const phone = await (browser === 'webkit' ? WebKitPhone : ChromiumPhone).open(t, origin, viewport, {mouse, profile});
     phone.#preludes = preludes;
+    phone.host = host;
     phone.prepare(rig, {refuseOgg});
     return phone;
   }
@@ -201,11 +215,15 @@ export class Phone {
 class ChromiumPhone extends Phone {
   name = 'chromium';
 
-  static async open(t, origin, viewport, {mouse}) {
-    const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: ['--enable-unsafe-swiftshader']});
-    t.after(() => browser.close());
-    const context = await browser.newContext({viewport, deviceScaleFactor: 2, isMobile: !mouse, hasTouch: !mouse, locale: 'ja-JP'});
-    const page = await context.newPage();
+  /** In a private window, as Playwright's contexts are, unless given a folder for a `profile` of its own. */
+  static async open(t, origin, viewport, {mouse, profile}) {
+    const launch = {executablePath: '/usr/bin/chromium', args: ['--enable-unsafe-swiftshader']};
+    const phone = {viewport, deviceScaleFactor: 2, isMobile: !mouse, hasTouch: !mouse, locale: 'ja-JP'};
+    const context = profile
+      ? await chromium.launchPersistentContext(profile, {...launch, ...phone})
+      : await (await chromium.launch(launch)).newContext(phone);
+    t.after(() => context.browser()?.close() ?? context.close());
+    const page = context.pages()[0] ?? await context.newPage();
     page.setDefaultTimeout(120_000);
     return new ChromiumPhone(origin, page, await context.newCDPSession(page), mouse);
   }

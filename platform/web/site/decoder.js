@@ -43,12 +43,17 @@ export class Decoder {
     const worker = (this.#worker = new Worker('decoder-worker.js'));
     worker.onmessage = ({data}) => this.#receive(data);
     worker.onerror = () => this.#fail(worker);
-    this.#files.get('vorbis.wasm', {optional: true}).then(blob => blob.arrayBuffer()).then(code => {
+    // The worker is handed the decoder rather than its address: its own requests need not go through the site's
+    // service worker, and so would fail with no network.
+    const parts = ['vorbis.js', 'vorbis.wasm'].map(name => this.#files.get(name, {optional: true}));
+    Promise.all(parts).then(async ([script, program]) => {
+      const code = await program.arrayBuffer();
       if (this.#worker !== worker) return;
-      worker.postMessage({address: new URL(this.#files.addressOf('vorbis.js'), location).href, code}, [code]);
+      const address = URL.createObjectURL(new Blob([script], {type: 'text/javascript'}));
+      worker.postMessage({address, code}, [code]);
       this.#ready = true;
       this.#startNext();
-    }, () => this.#fail(worker));
+    }).catch(() => this.#fail(worker));
   }
 
   /**

@@ -42,6 +42,7 @@ export class Files {
   #laneRunning = false;
   #neededUnderWay = 0;
   #onNoneNeeded = [];
+  #onDrained = [];
   bytesWanted = 0;
   bytesArrived = 0;
 
@@ -93,6 +94,14 @@ export class Files {
     this.#runLane();
   }
 
+  /** Resolves once the lane is open and has nothing left to fetch. */
+  drained() {
+    return new Promise(resolve => {
+      this.#onDrained.push(resolve);
+      if (this.#laneOpen && !this.#laneRunning) this.#runLane();
+    });
+  }
+
   /** Settles once the file has come, or has failed, in its turn in the lane. */
   #inLane(queue, name) {
     return new Promise((resolve, reject) => {
@@ -109,6 +118,7 @@ export class Files {
       await this.#blob(next.name, false).then(next.resolve, next.reject);
     }
     this.#laneRunning = false;
+    this.#onDrained.splice(0).forEach(resolve => resolve());
   }
 
   #blob(name, needed) {

@@ -5,6 +5,7 @@ import {Device} from './device.js';
 import {Files} from './files.js';
 import {Finger} from './finger.js';
 import {Loop} from './loop.js';
+import {keepSite} from './offline.js';
 import {Pictures} from './pictures.js';
 import {Save} from './save.js';
 import {Sound} from './sound.js';
@@ -47,6 +48,7 @@ async function start() {
     files.openLane();
     files.prefetch('art/');
     sound.prefetch();
+    keepSite(files);
   }, pixelsPerUnit => pictures.fitTo(pixelsPerUnit));
   requestAnimationFrame(loop.frame);
 }

@@ -1,7 +1,8 @@
-/**
- * Decodes a page of the atlas into premultiplied RGBA rows, `scale` of its width and height. It runs in a worker
- * where the browser offers a canvas there, and otherwise on the page.
- */
+// Decodes pages of the atlas, on the page or, where the browser offers a canvas there, in a worker of its own that
+// pictures.js starts from this very file: a worker imports nothing, since a worker's own requests need not go
+// through the site's service worker (WebKit's do not), and so would fail with no network.
+
+/** Decodes a page of the atlas into premultiplied RGBA rows, `scale` of its width and height. */
 export async function decodePage(bytes, scale, makeCanvas) {
   const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/webp'}), {premultiplyAlpha: 'none'});
   const [width, height] = [bitmap.width, bitmap.height].map(side => Math.ceil(side * scale));
@@ -19,4 +20,11 @@ export async function decodePage(bytes, scale, makeCanvas) {
     pixels[at + 2] = pixels[at + 2] * alpha / 255;
   }
   return {width, height, pixels};
+}
+
+if (typeof window === 'undefined') {
+  onmessage = async ({data: {file, bytes, scale}}) => {
+    const page = await decodePage(bytes, scale, (width, height) => new OffscreenCanvas(width, height));
+    postMessage({file, ...page}, [page.pixels.buffer]);
+  };
 }

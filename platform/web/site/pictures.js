@@ -26,7 +26,7 @@ export class Pictures {
       // Some browsers had a canvas in workers before they had workers written as modules; those never read
       // the option, and decode on the page instead.
       let asModule = false;
-      const worker = new Worker(new URL('./page_worker.js', import.meta.url), {
+      const worker = new Worker(new URL('./page_pixels.js', import.meta.url), {
         get type() {
           asModule = true;
           return 'module';
