@@ -1,4 +1,5 @@
 import {hasProblem, showState} from './cover.js';
+import {standsAside} from './save_notices.js';
 
 /** The game's screen, in its own units. */
 const screenArea = {width: 960, height: 640};
@@ -41,7 +42,7 @@ export class Loop {
   frame = now => {
     const elapsed = (now - (this.#lastFrameAt ?? now)) / 1000;
     this.#lastFrameAt = now;
-    if (!this.#contextLost && !document.hidden && !hasProblem()) this.#play(elapsed);
+    if (!this.#contextLost && !document.hidden && !hasProblem() && !standsAside()) this.#play(elapsed);
 
     if (this.#drawn && !this.#begun) this.#onFirstPicture();
     this.#begun ||= this.#drawn;
