@@ -17,6 +17,7 @@ export const site = `${build}web/site/`;
 const screenshots = `${build}web/screenshots/`;
 
 export const subPath = '/games/rumika/';
+const touchTypes = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'};
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png', '.wasm': 'application/wasm'};
 
 /** The browsers that the tests run in, and the ways each is tried. */
@@ -73,14 +74,42 @@ export class Phone {
     this.#preludes.push(`(${func})(${JSON.stringify(arg ?? null)});`);
   }
 
-  /** Opens the page, and waits for its first picture or a message. */
-  async load(seed = 1) {
-    await this.goTo(`${this.origin}${subPath}?seed=${seed}`);
+  /** Another page of the same browser, as a second tab would be, with the same preludes. */
+  async another() {
+    const other = await this.openAnother();
+    other.#preludes = this.#preludes;
+    return other;
+  }
+
+  /** Opens the page, and waits for its first picture or a message. `query` is added to its address. */
+  async load(seed = 1, query = '') {
+    await this.goTo(`${this.origin}${subPath}?seed=${seed}${query}`);
     await this.tick(0);
   }
 
   tick(ticks) {
     return this.evaluate(count => runTicks(count), ticks);
+  }
+
+  /**
+   * Makes a visit's recorded touches as real ones, each on its tick from the load, until its tick `end`; in real
+   * time with `realTime`. `onTick(tick)` hears every `every` ticks and the last.
+   */
+  async replay({touches, end}, {realTime = false, every = Infinity, onTick = async () => {}} = {}) {
+    let now = 0;
+    const runTo = async tick => {
+      while (now < tick) {
+        const next = Math.min(tick, now + every - now % every);
+        await (realTime ? this.tickInRealTime(next - now) : this.tick(next - now));
+        now = next;
+        if (now % every === 0 || now === end) await onTick(now);
+      }
+    };
+    for (const {tick, move, place} of touches) {
+      await runTo(tick);
+      await this.touch(touchTypes[move], ...(move === 'up' ? [] : [place]));
+    }
+    await runTo(end);
   }
 
   /** As `tick`, but never ahead of real time, so that the page's sound is asked for as on a phone. */
@@ -107,6 +136,25 @@ export class Phone {
   async tap(place) {
     await this.touch('touchStart', place);
     await this.touch('touchEnd');
+  }
+
+  /** A real touch on the middle of the page's own element `selector`, such as a notice's button. */
+  async tapElement(selector) {
+    const {x, y, width, height} = await this.evaluate(name => document.querySelector(name).getBoundingClientRect().toJSON(), selector);
+    await this.touchAt('touchStart', [{x: x + width / 2, y: y + height / 2}]);
+    await this.touchAt('touchEnd', []);
+  }
+
+  /** Does `action`, which loads the page again, and waits for the new page's first picture or a message. */
+  async reloadBy(action) {
+    await this.evaluate(() => (window.loadedBefore = true));
+    await action();
+    const isNew = () => this.evaluate(() => !window.loadedBefore && typeof runTicks === 'function').catch(() => false);
+    for (const deadline = Date.now() + 60_000; !(await isNew());) {
+      assert.ok(Date.now() < deadline, 'the page was not loaded again');
+      await new Promise(resolve => setTimeout(resolve, 50));
+    }
+    await this.tick(0);
   }
 
   async screenshot(name) {
@@ -174,6 +222,12 @@ class ChromiumPhone extends Phone {
     return this.page.goto(url);
   }
 
+  async openAnother() {
+    const page = await this.page.context().newPage();
+    page.setDefaultTimeout(120_000);
+    return new ChromiumPhone(this.origin, page, await page.context().newCDPSession(page));
+  }
+
   resize(width, height) {
     return this.page.setViewportSize({width, height});
   }
@@ -186,7 +240,9 @@ class ChromiumPhone extends Phone {
     return this.devTools.send('Input.dispatchTouchEvent', {type, touchPoints: points.map((point, id) => ({id, ...point}))});
   }
 
-  capture() {
+  /** Only the page in front draws. */
+  async capture() {
+    await this.page.bringToFront();
     return this.page.screenshot();
   }
 }
@@ -206,25 +262,43 @@ class WebKitPhone extends Phone {
     return phone;
   }
 
-  constructor(origin, driver) {
+  constructor(origin, driver, window = null) {
     super(origin);
     this.driver = driver;
+    this.#window = window;
+  }
+
+  /** The driver's window that this page is in; null for the first. */
+  #window;
+
+  /** The driver, with this page's window made the one that it acts on. */
+  async #use() {
+    this.#window ??= await this.driver.window();
+    await this.driver.switchTo(this.#window);
+    return this.driver;
+  }
+
+  async openAnother() {
+    const other = new WebKitPhone(this.origin, this.driver, await this.driver.newWindow());
+    const [width, height] = await this.evaluate(() => [innerWidth, innerHeight]);
+    await other.resize(width, height);
+    return other;
   }
 
   /** Sizes the window so that the page gets `width` by `height`, whatever the window's frame takes. */
   async resize(width, height) {
-    await this.driver.setWindowSize(width, height);
+    await (await this.#use()).setWindowSize(width, height);
     const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
-    await this.driver.setWindowSize(2 * width - innerWidth, 2 * height - innerHeight);
+    await (await this.#use()).setWindowSize(2 * width - innerWidth, 2 * height - innerHeight);
   }
 
   async goTo(url) {
     await this.#gatherFaults();
-    await this.driver.goTo(url);
+    await (await this.#use()).goTo(url);
   }
 
-  evaluate(func, arg) {
-    return this.driver.evaluate(func, arg);
+  async evaluate(func, arg) {
+    return (await this.#use()).evaluate(func, arg);
   }
 
   /** As Chromium's touch events: the fingers beyond `points` lift, and those not yet down go down. */
@@ -236,13 +310,13 @@ class WebKitPhone extends Phone {
       return id < this.#fingersDown ? [move] : [move, {type: 'pointerDown', button: 0}];
     });
     this.#fingersDown = points.length;
-    await this.driver.perform(fingers);
+    await (await this.#use()).perform(fingers);
   }
 
   /** Its driver takes the picture that was last put on the screen, which may not yet show the last frame. */
   async capture() {
     await this.evaluate(() => onScreen());
-    return this.driver.screenshot();
+    return (await this.#use()).screenshot();
   }
 
   async #gatherFaults() {

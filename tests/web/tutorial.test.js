@@ -5,28 +5,15 @@ import {test} from 'node:test';
 
 import {build, describe, Phone, setups, site} from './phone.js';
 
-const touchTypes = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'};
 const screenshotEvery = 240;
 /** A cue that its track replaces sooner than this may be cut off before it is heard. */
 const shortestHearing = 50;
 
-/** Loads the page and makes the recorded touches as real ones, each on its tick, until the tick `end`. */
-async function replay(phone, {seed, touches, end}, name) {
-  await phone.load(seed);
-  let now = 0;
-  const runTo = async tick => {
-    while (now < tick) {
-      const next = Math.min(tick, now + screenshotEvery - now % screenshotEvery);
-      await phone.tickInRealTime(next - now);
-      now = next;
-      if (now % screenshotEvery === 0 || now === end) await phone.screenshot(`${name}-${String(now).padStart(5, '0')}`);
-    }
-  };
-  for (const {tick, move, place} of touches) {
-    await runTo(tick);
-    await phone.touch(touchTypes[move], ...(move === 'up' ? [] : [place]));
-  }
-  await runTo(end);
+/** Loads the page and makes the recorded touches as real ones, with a screenshot now and then. */
+async function replay(phone, visit, name) {
+  await phone.load(visit.seed);
+  await phone.replay(visit, {realTime: true, every: screenshotEvery,
+    onTick: now => phone.screenshot(`${name}-${String(now).padStart(5, '0')}`)});
 }
 
 /** Every cue that plays long enough before its track moves on must reach the output. Counts by cue. */

@@ -16,14 +16,33 @@ function run(database, work) {
     const transaction = database.transaction(storeName, 'readwrite', {durability: 'strict'});
     const store = transaction.objectStore(storeName);
     const answer = {};
-    work(store, answer, () => transaction.abort());
+    work(store, answer, () => undo(transaction));
     transaction.oncomplete = () => resolve(answer);
     transaction.onabort = () => reject(transaction.error ?? new DOMException('Undone', 'AbortError'));
   });
 }
 
-/** Runs `then(value)` once the stored `key` has been read. */
-const get = (store, key, then) => (store.get(key).onsuccess = ({target}) => then(target.result));
+/**
+ * Runs `then(value)` once the stored `key` has been read. What it throws, as a put into a transaction already
+ * undone does, undoes the transaction rather than reaching the page as a crash.
+ */
+function get(store, key, then) {
+  store.get(key).onsuccess = ({target}) => {
+    try {
+      then(target.result);
+    } catch {
+      undo(store.transaction);
+    }
+  };
+}
+
+function undo(transaction) {
+  try {
+    transaction.abort();
+  } catch {
+    // Undone already.
+  }
+}
 
 export class Durable {
   #database;
@@ -96,9 +115,9 @@ export class Durable {
   async write(holder, record) {
     let taken = false;
     try {
-      await run(this.#database, (store, answer, undo) => get(store, 'holder', current => {
+      await run(this.#database, (store, answer, abort) => get(store, 'holder', current => {
         taken = current !== holder;
-        if (taken) undo();
+        if (taken) abort();
         else store.put(record, 'record');
       }));
       return 'written';
