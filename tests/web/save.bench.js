@@ -1,11 +1,12 @@
-// Measures whether a save outlives the browser's being killed a second after it: Chromium with a profile on the
-// disc, and WebKitGTK's MiniBrowser with a data folder of its own, each killed (SIGKILL, every process of it) one
-// second after a new record is written, ten times, and opened again to see whether the record came back. Each is
-// tried with the game's own save, and with local storage alone, as the game kept its save before.
+// Measures whether a save outlives the browser's being killed a second after it: Chromium and Firefox with a
+// profile on the disc, and WebKitGTK's MiniBrowser with a data folder of its own, each killed (SIGKILL, every
+// process of it) one second after a new record is written, ten times, and opened again to see whether the
+// record came back. Each is tried with the game's own save, and with local storage alone, as the game kept its
+// save before.
 
 import {spawn} from 'node:child_process';
 import {once} from 'node:events';
-import {mkdtemp, rm} from 'node:fs/promises';
+import {mkdtemp, rm, writeFile} from 'node:fs/promises';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -76,24 +77,23 @@ async function chromiumRound(profile, address) {
     connected = await chromium.connectOverCDP(`http://127.0.0.1:${port}`).catch(problem => (tries > 100 ? Promise.reject(problem) : null));
   }
   const page = await connected.contexts()[0].newPage();
-  const said = [];
+  const lines = [];
   const wrote = new Promise(resolve => page.on('console', message => {
-    said.push(message.text());
+    lines.push(message.text());
     if (message.text().startsWith('wrote ')) resolve();
   }));
   await page.goto(address);
   await wrote;
   await pause(killAfterMs);
   await kill(browser);
-  return said;
+  return lines;
 }
 
-/** MiniBrowser: the page's console, on its output. Its data folder is under XDG_DATA_HOME. */
-async function webKitRound(profile, address) {
-  const browser = start(miniBrowser, ['--enable-write-console-messages-to-stdout=true', address],
-    {XDG_DATA_HOME: join(profile, 'data'), XDG_CACHE_HOME: join(profile, 'cache')});
-  for (let waited = 0; !browser.lines.some(line => line.includes('wrote ')); waited += 50) {
-    if (waited > 60_000) throw new Error(`MiniBrowser never wrote: ${browser.lines.join('\n')}`);
+/** Starts a browser whose output carries the page's console, and kills it a second after the page has written. */
+async function roundByOutput(command, args, env) {
+  const browser = start(command, args, env);
+  for (let waited = 0; !said(browser.lines, 'wrote'); waited += 50) {
+    if (waited > 60_000) throw new Error(`${command} never wrote: ${browser.lines.join('\n')}`);
     await pause(50);
   }
   await pause(killAfterMs);
@@ -101,10 +101,35 @@ async function webKitRound(profile, address) {
   return browser.lines;
 }
 
-const recordSaid = (lines, word) => {
-  const line = lines.find(text => text.includes(`${word} "`) || text.includes(`${word} '`));
-  return line && JSON.parse(line.slice(line.indexOf(`${word} `) + word.length + 1));
-};
+/** MiniBrowser: its data folder is under XDG_DATA_HOME. */
+function webKitRound(profile, address) {
+  return roundByOutput(miniBrowser, ['--enable-write-console-messages-to-stdout=true', address],
+    {XDG_DATA_HOME: join(profile, 'data'), XDG_CACHE_HOME: join(profile, 'cache')});
+}
+
+const firefoxPreferences = `user_pref("devtools.console.stdout.content", true);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+`;
+
+async function firefoxRound(profile, address) {
+  await writeFile(join(profile, 'user.js'), firefoxPreferences);
+  return roundByOutput('firefox-esr', ['--headless', '--no-remote', '--profile', profile, address]);
+}
+
+/**
+ * The record that the page said it had read or written, from its console's lines; Firefox prints each message as
+ * a JSON string after "console.log: ".
+ */
+function said(lines, word) {
+  for (const line of lines) {
+    const message = line.startsWith('console.log: ') ? JSON.parse(line.slice('console.log: '.length)) : line;
+    const at = message.indexOf(`${word} "`);
+    if (at >= 0) return JSON.parse(message.slice(at + word.length + 1));
+  }
+  return undefined;
+}
 
 async function measure(round, origin, local) {
   const profile = await mkdtemp(join(tmpdir(), 'rumika-save-bench-'));
@@ -114,8 +139,8 @@ async function measure(round, origin, local) {
     const cameBack = [];
     for (let index = 0; index <= rounds; ++index) {
       const lines = await round(profile, address);
-      if (written !== null) cameBack.push(recordSaid(lines, 'read') === written);
-      written = recordSaid(lines, 'wrote');
+      if (written !== null) cameBack.push(said(lines, 'read') === written);
+      written = said(lines, 'wrote');
     }
     return cameBack;
   } finally {
@@ -126,7 +151,7 @@ async function measure(round, origin, local) {
 const cleanups = [];
 try {
   const origin = await serveSite({after: cleanup => cleanups.push(cleanup)}, undefined, {'save.html': savePage});
-  for (const [name, round] of [['Chromium', chromiumRound], ['WebKitGTK', webKitRound]]) {
+  for (const [name, round] of [['Chromium', chromiumRound], ['WebKitGTK', webKitRound], ['Firefox ESR', firefoxRound]]) {
     for (const local of [false, true]) {
       const cameBack = await measure(round, origin, local);
       const how = local ? 'local storage alone, as before' : "the game's save";

@@ -135,7 +135,9 @@ for (const browser of browsers) {
     await touchBeside(first);
     assert.ok(standing.equals(await first.screenshot()), 'the game went on beneath the notice');
     assert.equal(await first.evaluate(() => writes), writesBefore);
-    assert.equal(await second.evaluate(() => persistAsked), 1, 'lasting storage was not asked for once');
+    // WebKitGTK has no way to ask.
+    const offered = await second.evaluate(() => Boolean(navigator.storage?.persist));
+    assert.equal(await second.evaluate(() => persistAsked), Number(offered), 'lasting storage was not asked for once');
 
     // Its button starts it afresh from the newest record, and now the second stands.
     await first.reloadBy(() => first.tapElement('#elsewhere button'));
