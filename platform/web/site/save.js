@@ -7,7 +7,7 @@
 import {Durable} from './durable.js';
 
 const key = 'rumika/save';
-/** The number of the write that left the text at `key`; a record written before there were numbers is 0. */
+/** The number of the write that left the text at `key`, and a digest of that text. */
 const stampKey = 'rumika/save-stamp';
 /** The copy that holds the save. Its change tells every other copy, at once, to stand aside. */
 const holderKey = 'rumika/save-holder';
@@ -19,9 +19,29 @@ function local() {
   return storage;
 }
 
+/** FNV-1a, of the text's UTF-16 units. */
+function digest(text) {
+  let hash = 0x811c9dc5;
+  for (let index = 0; index < text.length; ++index) hash = Math.imul(hash ^ text.charCodeAt(index), 0x01000193);
+  return (hash >>> 0).toString(36);
+}
+
+/**
+ * The record in local storage. A text that is not the one numbered beside it was written after that number by
+ * a page that keeps none, an older version of the game, and so counts as the write after it; as does a record
+ * from before there were numbers, after none.
+ */
 function readLocal() {
   const storage = local();
-  return {text: storage.getItem(key) ?? '', stamp: Number(storage.getItem(stampKey)) || 0};
+  const text = storage.getItem(key) ?? '';
+  const [number, mark] = (storage.getItem(stampKey) ?? '').split(' ');
+  const stamp = Number(number) || 0;
+  return {text, stamp: !text || mark === digest(text) ? stamp : stamp + 1};
+}
+
+function writeLocal({text, stamp}) {
+  local().setItem(key, text);
+  local().setItem(stampKey, `${stamp} ${digest(text)}`);
 }
 
 const ignore = () => {};
@@ -110,10 +130,7 @@ export class Save {
     if (this.#unread && !this.#text) this.#problem = 'unreadable';
     if (this.#unread) return;
     try {
-      if (record !== stored) {
-        local().setItem(key, record.text);
-        local().setItem(stampKey, String(record.stamp));
-      }
+      if (record !== stored) writeLocal(record);
     } catch {
       // Full: the record is in IndexedDB, and the next save tries local storage again.
     }
@@ -148,7 +165,7 @@ export class Save {
     if (this.#state === 'asking') return;
     let stored = null;
     try {
-      stored = {stamp: Number(local().getItem(stampKey)) || 0, holder: local().getItem(holderKey)};
+      stored = {...readLocal(), holder: local().getItem(holderKey)};
     } catch {
       // Refused: IndexedDB, if there is one, decides alone.
     }
@@ -170,7 +187,7 @@ export class Save {
   }
 
   /** 'written'; 'taken' where another copy holds the save or has written a newer record; or 'failed'. */
-  #writeLocal({text, stamp}) {
+  #writeLocal(record) {
     try {
       const storage = local();
       if (this.#unread) {
@@ -179,9 +196,8 @@ export class Save {
         storage.setItem(holderKey, this.#id);
       }
       const holder = storage.getItem(holderKey);
-      if ((holder !== null && holder !== this.#id) || (Number(storage.getItem(stampKey)) || 0) > this.#stamp) return 'taken';
-      storage.setItem(key, text);
-      storage.setItem(stampKey, String(stamp));
+      if ((holder !== null && holder !== this.#id) || readLocal().stamp > this.#stamp) return 'taken';
+      writeLocal(record);
       return 'written';
     } catch {
       return 'failed';
