@@ -52,7 +52,7 @@ export class Save {
   #durable;
   #text = '';
   #stamp = 0;
-  /** 'holding'; 'asking' while it finds out whether it may hold the save again; or 'elsewhere'. */
+  /** 'holding'; 'asking' while it finds out whether another copy has taken the save; or 'elsewhere'. */
   #state = 'holding';
   /** Null; 'unreadable' where storage was refused at the start; or 'unwritable' since a save failed. */
   #problem = null;
@@ -160,7 +160,10 @@ export class Save {
     this.#publish();
   }
 
-  /** Brought to the front, the page takes the save back, unless a newer record has been written meanwhile. */
+  /**
+   * Brought to the front, the page takes the save back, unless a newer record has been written meanwhile. It
+   * stands or plays on while it asks, as it did: a write meanwhile is checked in IndexedDB in any case.
+   */
   async #affirm() {
     if (this.#state === 'asking') return;
     let stored = null;
@@ -170,9 +173,8 @@ export class Save {
       // Refused: IndexedDB, if there is one, decides alone.
     }
     if (this.#state === 'holding' && stored?.holder === this.#id) return;
-    this.#enter('asking');
     let free = !(stored?.stamp > this.#stamp);
-    if (this.#durable) free = (await this.#durable.reclaim(this.#id, this.#stamp).catch(() => true)) && free;
+    if (free && this.#durable) free = await this.#durable.reclaim(this.#id, this.#stamp).catch(() => true);
     if (!free) return this.#enter('elsewhere');
     this.#enter('holding');
     this.#publish();
