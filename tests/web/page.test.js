@@ -330,9 +330,10 @@ for (const browser of browsers) {
 }
 
 for (const browser of browsers) {
-  test(`a damaged record is set aside, and stays whole while storage is full or refused (${browser})`, async t => {
+  test(`a damaged record is set aside whole where its copy fits, and is repaired either way; refused local storage leaves IndexedDB (${browser})`, async t => {
     const phone = await Phone.take(t, {browser});
     const damaged = 'savedflag = 1\nruaLV = 7\n\0 rubbish';
+    const repaired = 'ruaLV = 7\nsavedflag = 1\n';
     await phone.load();
     await phone.evaluate(text => {
       localStorage.setItem('rumika/save', text);
@@ -345,19 +346,22 @@ for (const browser of browsers) {
       }
     }, damaged);
     await phone.load();
-    assert.equal(await phone.saved(), damaged);
+    assert.equal(await phone.saved('rumika/save-damaged-1'), null);
+    assert.equal(await phone.saved(), repaired);
 
-    await phone.evaluate(() => Object.keys(localStorage).forEach(key => key.startsWith('filler') && localStorage.removeItem(key)));
+    await phone.evaluate(text => {
+      Object.keys(localStorage).forEach(key => key.startsWith('filler') && localStorage.removeItem(key));
+      localStorage.setItem('rumika/save', text);
+    }, damaged);
     await phone.load();
     assert.equal(await phone.saved('rumika/save-damaged-1'), damaged);
-    assert.equal(await phone.saved(), 'ruaLV = 7\nsavedflag = 1\n');
+    assert.equal(await phone.saved(), repaired);
 
     phone.prepare(() => Object.defineProperty(window, 'localStorage', {get: () => { throw new Error('refused'); }}));
     await phone.load();
     await phone.tick(60);
     assert.equal(await phone.visibleText(), '');
     await phone.assertNoFaults();
-    assert.equal(phone.warnings.filter(text => text.includes('cannot save')).length, 2);
   });
 }
 

@@ -100,9 +100,16 @@ export class Phone {
     return () => this.#preludes.splice(this.#preludes.indexOf(prelude), 1);
   }
 
-  /** Opens the page, and waits for its first picture or a message. */
-  async load(seed = 1) {
-    await this.goTo(`${this.origin}${subPath}?seed=${seed}`);
+  /** Another page of the same browser, as a second tab would be, with the same preludes. */
+  async another() {
+    const other = await this.openAnother();
+    other.#preludes = this.#preludes;
+    return other;
+  }
+
+  /** Opens the page, and waits for its first picture or a message. `query` is added to its address. */
+  async load(seed = 1, query = '') {
+    await this.goTo(`${this.origin}${subPath}?seed=${seed}${query}`);
     await this.tick(0);
   }
 
@@ -119,6 +126,27 @@ export class Phone {
 
   #onFileFailure;
 
+  /**
+   * Makes a visit's recorded touches on the page as it stands, as real ones, each on its tick from the load, until its tick `end`; in real
+   * time with `realTime`. `onTick(tick)` hears every `every` ticks and the last.
+   */
+  async play({touches, end}, {realTime = false, every = Infinity, onTick = async () => {}} = {}) {
+    let now = 0;
+    const runTo = async tick => {
+      while (now < tick) {
+        const next = Math.min(tick, now + every - now % every);
+        await (realTime ? this.tickInRealTime(next - now) : this.tick(next - now));
+        now = next;
+        if (now % every === 0 || now === end) await onTick(now);
+      }
+    };
+    for (const {tick, move, place} of touches) {
+      await runTo(tick);
+      await this.touch(touchTypes[move], ...(move === 'up' ? [] : [place]));
+    }
+    await runTo(end);
+  }
+
   /** As `tick`, but never ahead of real time, so that the page's sound is asked for as on a phone. */
   async tickInRealTime(ticks) {
     const startedAt = performance.now();
@@ -131,26 +159,14 @@ export class Phone {
   }
 
   /**
-   * Loads the page and makes the touches that the recorder made on the headless game as real ones, each on its
-   * tick, until the tick `end`, with a screenshot every few seconds. `onLoad` is heard once the first picture is up.
+   * Loads the page and makes the touches that the recorder made on the headless game as real ones, in real time,
+   * with a screenshot every few seconds. `onLoad` is heard once the first picture is up.
    */
-  async replay({seed, touches, end}, name, {onLoad = async () => {}} = {}) {
-    await this.load(seed);
+  async replay(visit, name, {onLoad = async () => {}} = {}) {
+    await this.load(visit.seed);
     await onLoad();
-    let now = 0;
-    const runTo = async tick => {
-      while (now < tick) {
-        const next = Math.min(tick, now + screenshotEvery - now % screenshotEvery);
-        await this.tickInRealTime(next - now);
-        now = next;
-        if (now % screenshotEvery === 0 || now === end) await this.screenshot(`${name}-${String(now).padStart(5, '0')}`);
-      }
-    };
-    for (const {tick, move, place} of touches) {
-      await runTo(tick);
-      await this.touch(touchTypes[move], ...(move === 'up' ? [] : [place]));
-    }
-    await runTo(end);
+    await this.play(visit, {realTime: true, every: screenshotEvery,
+      onTick: now => this.screenshot(`${name}-${String(now).padStart(5, '0')}`)});
   }
 
   /** A real touch. `places` are the fingers that are down after it, in game units. */
@@ -166,6 +182,25 @@ export class Phone {
   async tap(place) {
     await this.touch('touchStart', place);
     await this.touch('touchEnd');
+  }
+
+  /** A real touch on the middle of the page's own element `selector`, such as a notice's button. */
+  async tapElement(selector) {
+    const {x, y, width, height} = await this.evaluate(name => document.querySelector(name).getBoundingClientRect().toJSON(), selector);
+    await this.touchAt('touchStart', [{x: x + width / 2, y: y + height / 2}]);
+    await this.touchAt('touchEnd', []);
+  }
+
+  /** Does `action`, which loads the page again, and waits for the new page's first picture or a message. */
+  async reloadBy(action) {
+    await this.evaluate(() => (window.loadedBefore = true));
+    await action();
+    const isNew = () => this.evaluate(() => !window.loadedBefore && typeof runTicks === 'function').catch(() => false);
+    for (const deadline = Date.now() + 60_000; !(await isNew());) {
+      assert.ok(Date.now() < deadline, 'the page was not loaded again');
+      await new Promise(resolve => setTimeout(resolve, 50));
+    }
+    await this.tick(0);
   }
 
   async screenshot(name) {
@@ -255,6 +290,12 @@ class ChromiumPhone extends Phone {
 
   #failing;
 
+  async openAnother() {
+    const page = await this.page.context().newPage();
+    page.setDefaultTimeout(120_000);
+    return new ChromiumPhone(this.origin, page, await page.context().newCDPSession(page), this.#mouse);
+  }
+
   resize(width, height) {
     return this.page.setViewportSize({width, height});
   }
@@ -271,7 +312,9 @@ class ChromiumPhone extends Phone {
     await {touchStart: () => this.page.mouse.down(), touchEnd: () => this.page.mouse.up()}[type]?.();
   }
 
-  capture() {
+  /** Only the page in front draws. */
+  async capture() {
+    await this.page.bringToFront();
     return this.page.screenshot();
   }
 }
@@ -302,21 +345,39 @@ class WebKitPhone extends Phone {
     return phone;
   }
 
-  constructor(origin, driver) {
+  constructor(origin, driver, window = null) {
     super(origin);
     this.driver = driver;
+    this.#window = window;
+  }
+
+  /** The driver's window that this page is in; null for the first. */
+  #window;
+
+  /** The driver, with this page's window made the one that it acts on. */
+  async #use() {
+    this.#window ??= await this.driver.window();
+    await this.driver.switchTo(this.#window);
+    return this.driver;
+  }
+
+  async openAnother() {
+    const other = new WebKitPhone(this.origin, this.driver, await this.driver.newWindow());
+    const [width, height] = await this.evaluate(() => [innerWidth, innerHeight]);
+    await other.resize(width, height);
+    return other;
   }
 
   /** Sizes the window so that the page gets `width` by `height`, whatever the window's frame takes. */
   async resize(width, height) {
-    await this.driver.setWindowSize(width, height);
+    await (await this.#use()).setWindowSize(width, height);
     const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
-    await this.driver.setWindowSize(2 * width - innerWidth, 2 * height - innerHeight);
+    await (await this.#use()).setWindowSize(2 * width - innerWidth, 2 * height - innerHeight);
   }
 
   async goTo(url) {
     await this.#gatherFaults();
-    await this.driver.goTo(url);
+    await (await this.#use()).goTo(url);
   }
 
   /**
@@ -336,8 +397,8 @@ class WebKitPhone extends Phone {
 
   #stopFailing;
 
-  evaluate(func, arg) {
-    return this.driver.evaluate(func, arg);
+  async evaluate(func, arg) {
+    return (await this.#use()).evaluate(func, arg);
   }
 
   /** As Chromium's touch events: the fingers beyond `points` lift, and those not yet down go down. */
@@ -349,13 +410,13 @@ class WebKitPhone extends Phone {
       return id < this.#fingersDown ? [move] : [move, {type: 'pointerDown', button: 0}];
     });
     this.#fingersDown = points.length;
-    await this.driver.perform(fingers);
+    await (await this.#use()).perform(fingers);
   }
 
   /** Its driver takes the picture that was last put on the screen, which may not yet show the last frame. */
   async capture() {
     await this.evaluate(() => onScreen());
-    return this.driver.screenshot();
+    return (await this.#use()).screenshot();
   }
 
   async #gatherFaults() {

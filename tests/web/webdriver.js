@@ -17,6 +17,7 @@ async function freePort() {
 
 export class WebDriver {
   #base;
+  #window = null;
 
   /** A browser for the length of the test `t`. */
   static async start(t) {
@@ -60,6 +61,23 @@ export class WebDriver {
 
   url() {
     return this.#send('GET', '/url');
+  }
+
+  async window() {
+    return (this.#window ??= await this.#send('GET', '/window'));
+  }
+
+  /** Opens a window of the same browser, which shares the first one's storage, and gives its handle. */
+  async newWindow() {
+    const {handle} = await this.#send('POST', '/window/new', {type: 'window'});
+    return handle;
+  }
+
+  /** Makes `handle` the window that later commands act on. */
+  async switchTo(handle) {
+    if (handle === (await this.window())) return;
+    await this.#send('POST', '/window', {handle});
+    this.#window = handle;
   }
 
   setWindowSize(width, height) {

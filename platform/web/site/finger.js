@@ -4,19 +4,17 @@ import {onTurn} from './upright.js';
 export class Finger {
   #pointer = null;
   #heldBack = [];
+  #game = null;
 
   /** Passes its touches to `game`, in pixels of the canvas. */
   listen(canvas, game) {
+    this.#game = game;
     const place = ({clientX, clientY}) => {
       const density = canvas.width / canvas.clientWidth;
       return [clientX * density, clientY * density];
     };
     const whenOurs = handler => event => event.pointerId === this.#pointer && handler(event);
-    const cancel = () => {
-      this.#pointer = null;
-      this.#heldBack = [];
-      game._touchCancel();
-    };
+    const cancel = () => this.cancel();
 
     canvas.addEventListener('pointerdown', event => {
       if (!event.isPrimary || event.button !== 0 || this.#pointer !== null) return;
@@ -43,6 +41,13 @@ export class Finger {
     for (const type of ['touchstart', 'touchmove', 'contextmenu', 'gesturestart']) {
       canvas.addEventListener(type, event => event.preventDefault(), {passive: false});
     }
+  }
+
+  /** The touch is lost without a release. */
+  cancel() {
+    this.#pointer = null;
+    this.#heldBack = [];
+    this.#game?._touchCancel();
   }
 
   /** Phones allow a new tab or a share only once the finger has lifted. A cancelled touch drops the action. */

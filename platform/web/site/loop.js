@@ -1,4 +1,5 @@
 import {hasProblem, showState} from './cover.js';
+import {standsAside} from './save_notices.js';
 import {asksToTurn} from './upright.js';
 
 /** The game's screen, in its own units. */
@@ -40,7 +41,7 @@ export class Loop {
   frame = now => {
     const elapsed = (now - (this.#lastFrameAt ?? now)) / 1000;
     this.#lastFrameAt = now;
-    if (!this.#contextLost && !document.hidden && !hasProblem() && !asksToTurn()) this.#play(elapsed);
+    if (!this.#contextLost && !document.hidden && !hasProblem() && !asksToTurn() && !standsAside()) this.#play(elapsed);
 
     if (this.#drawn && !this.#begun) this.#onFirstPicture();
     this.#begun ||= this.#drawn;

@@ -8,6 +8,7 @@ import {Loop} from './loop.js';
 import {keepSite} from './offline.js';
 import {Pictures} from './pictures.js';
 import {Save} from './save.js';
+import {tellOfSave} from './save_notices.js';
 import {Sound} from './sound.js';
 
 /** About what the first picture needs, so that the bar is not full before its pages have been asked for. */
@@ -17,6 +18,7 @@ const canvas = document.querySelector('canvas');
 
 async function start() {
   if (!window.WebAssembly) return giveUp('browser');
+  const opening = Save.open();
   const files = await Files.open(window.asked);
   const progress = setInterval(() => showProgress(files.bytesArrived / Math.max(files.bytesWanted, expectedStartBytes)), 50);
 
@@ -30,11 +32,13 @@ async function start() {
   const finger = new Finger();
   const sound = new Sound(files);
   const pictures = new Pictures(files);
+  const save = await opening;
+  tellOfSave(save, {finger, sound});
   const game = await program.default({
     wasmBinary: await (await code).arrayBuffer(),
     pictures,
     sound,
-    save: new Save(),
+    save,
     device: new Device(finger),
   });
   game._start(crypto.getRandomValues(new Uint32Array(1))[0]);

@@ -33,6 +33,8 @@ export class Sound {
    */
   #context = makeContext();
   #awake = false;
+  /** Silent while the game stands aside for another copy of it. */
+  #held = false;
   /** Effects and voices, by file name. Music is too large to keep decoded. */
   #decoded = new Map();
   /** What each track was last asked to play. Music and voice have a track each, as has every effect. */
@@ -45,12 +47,18 @@ export class Sound {
     this.#files = files;
     if (this.#context && !this.#decodesOgg) for (const lane of ['music', 'effects']) this.#decoder(lane);
     // The sound stands with the game's time.
-    const follow = () => {
-      if (document.hidden || asksToTurn()) this.#context?.suspend();
-      else if (this.#awake) this.#context.resume();
-    };
-    document.addEventListener('visibilitychange', follow);
-    onTurn(follow);
+    document.addEventListener('visibilitychange', () => this.#fitToPage());
+    onTurn(() => this.#fitToPage());
+  }
+
+  hold(held) {
+    this.#held = held;
+    this.#fitToPage();
+  }
+
+  #fitToPage() {
+    if (document.hidden || asksToTurn() || this.#held) this.#context?.suspend();
+    else if (this.#awake) this.#context.resume();
   }
 
   mixWithOtherApps() {
@@ -73,7 +81,7 @@ export class Sound {
 
   /** Browsers allow sound only from a gesture, and some take it away again after a call: give it every one. */
   wake() {
-    if (!this.#context) return;
+    if (!this.#context || this.#held) return;
     this.#context.resume();
     if (this.#awake) return;
     this.#awake = true;
