@@ -183,7 +183,8 @@ for (const browser of browsers) {
     for (const {fault, says} of [{fault: 'full', says: notSaved}, {fault: 'localFull', says: null}]) {
       const phone = await Phone.take(t, {browser, files: blank});
       phone.prepare(fakeStorageFaults);
-      await seed(phone, {'rumika/save': earlier});
+      // Each visit leaves its name as the holder, which a page that cannot write its own must not take for another's.
+      await seed(phone, {'rumika/save': earlier, 'rumika/save-holder': 'an-earlier-visit'});
       await phone.load(secondVisit.seed, `&fault=${fault}`);
       await phone.tick(1);
       if (says) {
@@ -194,6 +195,7 @@ for (const browser of browsers) {
 
       await phone.play(secondVisit);
       await saysNothingOf(phone, notSaved);
+      assert.doesNotMatch(await phone.visibleText(), elsewhere, fault);
       // With local storage full, the record is in IndexedDB alone, and is read from there.
       await phone.evaluate(() => (storageFault = null));
       await phone.load(secondVisit.seed);

@@ -61,6 +61,11 @@ export class Save {
   #watchers = {holding: ignore, problem: ignore};
   #touched = false;
   #askedToPersist = false;
+  /**
+   * The holder that local storage still names where this page could not write its own name there, full or
+   * refused: an earlier visit's, most often. It is no sign that another copy has taken the save.
+   */
+  #named = null;
 
   /** Reads the newer of the two records and takes the save for this page. */
   static async open() {
@@ -183,8 +188,14 @@ export class Save {
   #publish() {
     try {
       local().setItem(holderKey, this.#id);
+      this.#named = null;
     } catch {
       // Refused or full: the other copies learn it from IndexedDB when they next write.
+      try {
+        this.#named = local().getItem(holderKey);
+      } catch {
+        this.#named = null;
+      }
     }
   }
 
@@ -198,8 +209,10 @@ export class Save {
         storage.setItem(holderKey, this.#id);
       }
       const holder = storage.getItem(holderKey);
-      if ((holder !== null && holder !== this.#id) || readLocal().stamp > this.#stamp) return 'taken';
+      const other = holder !== null && holder !== this.#id && holder !== this.#named;
+      if (other || readLocal().stamp > this.#stamp) return 'taken';
       writeLocal(record);
+      if (holder !== this.#id) this.#publish();
       return 'written';
     } catch {
       return 'failed';
