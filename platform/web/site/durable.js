@@ -5,8 +5,13 @@
 
 const base = 'rumika';
 const storeName = 'save';
-/** Some versions of Safari have left an open request unanswered; the game then keeps its save as before. */
-const patienceMs = 3000;
+/**
+ * Some versions of Safari have left an open request unanswered; the game then keeps its save as before. A slow
+ * answer is waited for well past a loaded phone's worst, since a record that only IndexedDB holds, as after a
+ * browser killed before local storage reached the disc, would be lost to one given up on; the program is still
+ * coming meanwhile, so the wait seldom holds the game up at all.
+ */
+const patienceMs = 10_000;
 
 const noAnswer = () => new Promise((_, reject) => setTimeout(() => reject(new DOMException('No answer', 'TimeoutError')), patienceMs));
 
