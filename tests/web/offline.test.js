@@ -80,6 +80,21 @@ test('where the browser lets the kept files go but keeps the worker, a visit kee
   await phone.assertNoFaults();
 });
 
+test('with no network, the Try again of a page that has stopped loads it again from what is kept, whatever its address asks', async t => {
+  const phone = await Phone.take(t);
+  await phone.load();
+  await untilWorker(phone, 'active');
+  await phone.load();
+  phone.host.online = false;
+  await phone.evaluate(() => setTimeout(() => {
+    throw new Error('a fault of the game');
+  }));
+  await phone.page.waitForFunction(() => document.body.dataset.problem === 'crash');
+  await Promise.all([phone.page.waitForEvent('load', {timeout: 10_000}), phone.page.click('button')]);
+  await phone.tick(0);
+  assert.equal(await phone.visibleText(), '');
+});
+
 /**
  * A build of the site from the same program, sources and art, in which the page, a module and the program each
  * say which version they are, so that a page can tell whether it has been given parts of two.

@@ -87,7 +87,9 @@ function nameFor(request) {
   const name = decodeURIComponent(url.pathname.slice(new URL(scope).pathname.length)) || 'index.html';
   const digest = site.files[name];
   if (!digest) return null;
-  const byAnyAddress = request.mode === 'navigate' || url.search === '';
+  // A page is asked for by the address that it was opened at, which may carry anything after its name: by the
+  // browser, and by its own Try again, which fetches the page before it loads it again.
+  const byAnyAddress = request.mode === 'navigate' || url.search === '' || name.endsWith('.html');
   return byAnyAddress || url.search === `?${digest}` ? name : null;
 }
 
