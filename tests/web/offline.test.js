@@ -6,8 +6,9 @@ import {
 import {tmpdir} from 'node:os';
 import {test} from 'node:test';
 import {fileURLToPath} from 'node:url';
+import {isDeepStrictEqual} from 'node:util';
 
-import {browsers, build, describe, Phone, subPath} from './phone.js';
+import {browsers, build, describe, introTicks, Phone, subPath} from './phone.js';
 
 const source = fileURLToPath(new URL('../../', import.meta.url));
 
@@ -44,6 +45,55 @@ for (const setup of [{browser: 'chromium'}, {browser: 'webkit', refuseOgg: true}
     await phone.assertNoFaults();
   });
 }
+
+/** Until the site's cache holds every file that files.json lists, as the page asks for it. */
+function untilKept(phone) {
+  return phone.evaluate(async () => {
+    const list = await (await fetch('files.json')).json();
+    const wanted = Object.entries(list).map(([name, {digest}]) => new URL(`${name}?${digest}`, location).href);
+    for (const until = Date.now() + 60_000; Date.now() < until;) {
+      const kept = new Set();
+      for (const name of await caches.keys()) (await (await caches.open(name)).keys()).forEach(({url}) => kept.add(url));
+      const missing = wanted.filter(address => !kept.has(address));
+      if (missing.length === 0) return;
+      await new Promise(resolve => setTimeout(resolve, 200));
+    }
+    throw new Error('files of the site are not kept');
+  });
+}
+
+test('where the browser lets the kept files go but keeps the worker, a visit keeps them again, for the next to play with no network', async t => {
+  // Refusing Ogg, the page fetches every file that files.json lists, the sound's own decoder too.
+  const phone = await Phone.take(t, {refuseOgg: true});
+  await phone.load();
+  await untilWorker(phone, 'active');
+  await untilKept(phone);
+  await phone.evaluate(async () => Promise.all((await caches.keys()).map(name => caches.delete(name))));
+
+  await phone.load();
+  await untilKept(phone);
+  phone.host.online = false;
+  await phone.load();
+  await phone.tick(introTicks);
+  assert.equal(await phone.visibleText(), '');
+  assert.deepEqual(phone.host.refused.filter(path => !path.endsWith('/service-worker.js')), []);
+  await phone.assertNoFaults();
+});
+
+test('with no network, the Try again of a page that has stopped loads it again from what is kept, whatever its address asks', async t => {
+  const phone = await Phone.take(t);
+  await phone.load();
+  await untilWorker(phone, 'active');
+  await phone.load();
+  phone.host.online = false;
+  await phone.evaluate(() => setTimeout(() => {
+    throw new Error('a fault of the game');
+  }));
+  await phone.page.waitForFunction(() => document.body.dataset.problem === 'crash');
+  await Promise.all([phone.page.waitForEvent('load', {timeout: 10_000}), phone.page.click('button')]);
+  await phone.tick(0);
+  assert.equal(await phone.visibleText(), '');
+});
 
 /**
  * A build of the site from the same program, sources and art, in which the page, a module and the program each
@@ -109,6 +159,47 @@ for (const browser of browsers) {
     await open();
     assert.deepEqual(await versionsShown(phone), whole('B'));
     assert.equal((await phone.evaluate(() => caches.keys())).length, 1);
+    await phone.assertNoFaults();
+  });
+}
+
+/** Has the page keep, as `installing`, what became of the first worker that it registers. */
+function watchInstall() {
+  const {register} = ServiceWorkerContainer.prototype;
+  window.installing = new Promise(resolve => {
+    ServiceWorkerContainer.prototype.register = function (...rest) {
+      const registering = register.apply(this, rest);
+      registering.then(({installing: worker}) => {
+        const settle = () => worker.state !== 'installing' && resolve(worker.state);
+        worker.addEventListener('statechange', settle);
+        settle();
+      }, () => resolve('refused'));
+      return registering;
+    };
+  });
+}
+
+for (const browser of browsers) {
+  test(`a page of the next version, copied in while a version is being kept, is kept with neither (${browser})`, async t => {
+    const [a, b] = ['A', 'B'].map(version => buildVersion(t, version));
+    // The host halfway through copying the new version over the old: the page has gone first.
+    const halfway = mkdtempSync(`${tmpdir()}/rumika-site-halfway-`);
+    t.after(() => rmSync(halfway, {recursive: true, force: true}));
+    cpSync(a, halfway, {recursive: true});
+    copyFileSync(`${b}index.html`, `${halfway}/index.html`);
+
+    const phone = await Phone.take(t, {browser, folder: a});
+    phone.prepare(watchInstall);
+    const open = () => phone.goTo(`${phone.origin}${subPath}?seed=1`);
+    await open();
+    phone.host.folder = `${halfway}/`;
+    await phone.tick(60);  // The worker is registered once the page has fetched its files.
+    t.diagnostic(`the worker: ${await phone.evaluate(() => installing)}`);
+
+    phone.host.folder = b;
+    await open();
+    const shown = await versionsShown(phone);
+    assert.ok([whole('A'), whole('B')].some(version => isDeepStrictEqual(shown, version)), shown.join(', '));
     await phone.assertNoFaults();
   });
 }

@@ -19,9 +19,19 @@ const fetchesAtOnce = 4;
  */
 const keyOf = name => new URL(`${name}?${site.files[name]}`, scope).href;
 
-/** Whether `bytes` are the content that this version lists for `name`. A page may differ: hosts write into pages. */
+/**
+ * Whether `bytes` are the content that this version lists for `name`. A page may differ, as hosts write into
+ * pages, but it must ask for the files that it names by this version's digests: the page of a version copied over
+ * this one while it was being kept would otherwise be kept with this version's files, and start with them.
+ */
 async function isListed(name, bytes) {
-  if (name.endsWith('.html')) return true;
+  if (name.endsWith('.html')) {
+    const page = new TextDecoder().decode(bytes);
+    const addresses = page.matchAll(/([\w./-]+)\?([0-9a-f]{10})(?![0-9a-f])/g);
+    const asked = Array.from(addresses, ([, file, digest]) => [file.replace(/^\.\//, ''), digest])
+      .filter(([file]) => file in site.files);
+    return asked.some(([file]) => file === 'main.js') && asked.every(([file, digest]) => site.files[file] === digest);
+  }
   const hash = new Uint8Array(await crypto.subtle.digest('SHA-1', bytes));
   return Array.from(hash, byte => byte.toString(16).padStart(2, '0')).join('').startsWith(site.files[name]);
 }
@@ -31,9 +41,9 @@ async function isListed(name, bytes) {
  * browser's own cache, else from the network. Anything else would fail the install: a host that changed the site
  * meanwhile must not leave half of each version.
  */
-async function fetchKept(name) {
+async function fetchKept(name, priority = 'low') {
   const key = keyOf(name);
-  const fetchAs = cache => () => fetch(key, {cache, priority: 'low'});
+  const fetchAs = cache => () => fetch(key, {cache, priority});
   const attempts = [() => caches.match(key), fetchAs('default'), fetchAs('reload')];
   for (const attempt of attempts) {
     const response = await attempt();
@@ -68,27 +78,39 @@ async function dropOthers() {
 }
 
 /**
- * The key of this version's file that `request` asks for, or null for what the network should answer: another
+ * The name of this version's file that `request` asks for, or null for what the network should answer: another
  * site's address, or a file by the digest of another version, asked for by a page of that version.
  */
-function keyFor(request) {
+function nameFor(request) {
   if (request.method !== 'GET' || !request.url.startsWith(scope)) return null;
   const url = new URL(request.url);
   const name = decodeURIComponent(url.pathname.slice(new URL(scope).pathname.length)) || 'index.html';
   const digest = site.files[name];
   if (!digest) return null;
-  const byAnyAddress = request.mode === 'navigate' || url.search === '';
-  return byAnyAddress || url.search === `?${digest}` ? keyOf(name) : null;
+  // A page is asked for by the address that it was opened at, which may carry anything after its name: by the
+  // browser, and by its own Try again, which fetches the page before it loads it again.
+  const byAnyAddress = request.mode === 'navigate' || url.search === '' || name.endsWith('.html');
+  return byAnyAddress || url.search === `?${digest}` ? name : null;
 }
 
-async function answer(key, request) {
-  const cached = await (await caches.open(cacheName)).match(key);
-  return cached ?? fetch(request);
+/**
+ * From this version's cache. A file missing there, as when the browser has let the cache go and kept the worker,
+ * is kept again once it has been fetched as this version lists it, so that the site plays with no network again
+ * once the page has fetched its files; what cannot be had so, the network answers as it may.
+ */
+async function answer(name, request) {
+  const cache = await caches.open(cacheName);
+  const cached = await cache.match(keyOf(name));
+  if (cached) return cached;
+  const kept = await fetchKept(name, 'auto').catch(() => null);
+  if (!kept) return fetch(request);
+  await cache.put(keyOf(name), kept.clone());
+  return kept;
 }
 
 self.addEventListener('install', event => event.waitUntil(fill()));
 self.addEventListener('activate', event => event.waitUntil(dropOthers()));
 self.addEventListener('fetch', event => {
-  const key = keyFor(event.request);
-  if (key) event.respondWith(answer(key, event.request));
+  const name = nameFor(event.request);
+  if (name) event.respondWith(answer(name, event.request));
 });
