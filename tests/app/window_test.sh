@@ -6,6 +6,9 @@ folder=$(mktemp -d)
 trap 'jobs -p | xargs -r kill; rm -rf "$folder"' EXIT
 cd "$folder"
 export XDG_DATA_HOME=$folder SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/dev/null # No sound card.
+# No D-Bus either: opening the sound device, the sound library's D-Bus client would start dbus-launch, which
+# under the sanitizers now and then never answered, so the game hung before its first save.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$folder/no-bus
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() { echo "$1" >&2 && exit 1; }
