@@ -7,12 +7,12 @@
 import {spawn} from 'node:child_process';
 import {once} from 'node:events';
 import {mkdtemp, rm, writeFile} from 'node:fs/promises';
-import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {chromium} from 'playwright-core';
 
 import {serveSite, subPath} from './phone.js';
+import {freePort} from './webdriver.js';
 
 const rounds = 10;
 const killAfterMs = 1000;
@@ -36,14 +36,6 @@ const savePage = `<!DOCTYPE html>
 </script></body></html>`;
 
 const pause = ms => new Promise(resolve => setTimeout(resolve, ms));
-
-async function freePort() {
-  const server = createServer().listen(0, '127.0.0.1');
-  await once(server, 'listening');
-  const {port} = server.address();
-  server.close();
-  return port;
-}
 
 /** Starts the browser in a process group of its own, so that every process of it can be killed at once. */
 function start(command, args, env) {

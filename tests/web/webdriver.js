@@ -7,7 +7,8 @@ import {createServer} from 'node:net';
 
 const browserBinary = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
-async function freePort() {
+/** A port that nothing listens on, for a process that is started to listen there. */
+export async function freePort() {
   const server = createServer().listen(0, '127.0.0.1');
   await once(server, 'listening');
   const {port} = server.address();
